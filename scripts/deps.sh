@@ -1,0 +1,24 @@
+# Installs the Debian packages the build needs when any is missing.
+# Sourced by the other scripts; set HEROLOOM_PACKAGES to the list wanted.
+heroloom_install_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+HEROLOOM_BUILD_PACKAGES=(g++ cmake make pkg-config libcairo2-dev libsdl2-dev libsdl2-mixer-dev
+  nlohmann-json3-dev libsimdjson-dev libgtest-dev libbenchmark-dev)
+HEROLOOM_TEST_PACKAGES=(xvfb xdotool)
+
+heroloom_build() {
+  local dir="$1"; shift
+  cmake -S "$HEROLOOM_ROOT" -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

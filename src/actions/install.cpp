@@ -1,0 +1,7 @@
+#include "actions/install.h"
+
+namespace actions {
+
+void install(app::AppContext&) {}
+
+}  // namespace actions

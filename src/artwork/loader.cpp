@@ -1,0 +1,190 @@
+#include <simdjson.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "artwork/artwork.h"
+
+namespace art {
+
+namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::object;
+
+// Reading fails by throwing a message that names the place; the loader turns it into a Result.
+struct BadField {
+  std::string where;
+};
+
+std::string str(element e, const char* key, const std::string& where, bool required = true) {
+  auto v = e[key];
+  if (v.error() == simdjson::NO_SUCH_FIELD && !required) return {};
+  std::string_view s;
+  if (v.get(s)) throw BadField{where + ": '" + key + "' must be a string"};
+  return std::string(s);
+}
+
+double num(element e, const char* key, const std::string& where, double fallback) {
+  auto v = e[key];
+  if (v.error() == simdjson::NO_SUCH_FIELD) return fallback;
+  double d;
+  if (v.get(d)) {
+    int64_t i;
+    if (v.get(i)) throw BadField{where + ": '" + key + "' must be a number"};
+    d = static_cast<double>(i);
+  }
+  if (!std::isfinite(d)) throw BadField{where + ": '" + key + "' must be finite"};
+  return d;
+}
+
+bool flag(element e, const char* key, const std::string& where, bool fallback) {
+  auto v = e[key];
+  if (v.error() == simdjson::NO_SUCH_FIELD) return fallback;
+  bool b;
+  if (v.get(b)) throw BadField{where + ": '" + key + "' must be true or false"};
+  return b;
+}
+
+uint32_t colour(element e, const char* key, const std::string& where) {
+  double d = num(e, key, where, -1);
+  if (d < 0 || d > 4294967295.0 || d != std::floor(d)) throw BadField{where + ": '" + key + "' must be a colour 0xAARRGGBB"};
+  return static_cast<uint32_t>(d);
+}
+
+std::vector<element> array(element e, const char* key, const std::string& where, bool required) {
+  auto v = e[key];
+  std::vector<element> out;
+  if (v.error() == simdjson::NO_SUCH_FIELD && !required) return out;
+  simdjson::dom::array a;
+  if (v.get(a)) throw BadField{where + ": '" + key + "' must be a list"};
+  out.reserve(a.size());
+  for (element x : a) out.push_back(x);
+  return out;
+}
+
+bool has(element e, const char* key) { return e[key].error() != simdjson::NO_SUCH_FIELD; }
+
+rt::Shape read_shape(element e, const std::string& where) {
+  rt::Shape s;
+  if (!e.is_object()) throw BadField{where + ": a shape must be an object"};
+  if (has(e, "text")) {
+    s.kind = rt::Shape::Kind::Text;
+    s.text = str(e, "text", where);
+    s.x = static_cast<float>(num(e, "x", where, 0));
+    s.y = static_cast<float>(num(e, "y", where, 0));
+    s.font_size = static_cast<float>(num(e, "size", where, 12));
+    s.align = static_cast<int>(num(e, "align", where, 0));
+    s.bold = flag(e, "bold", where, false);
+    s.fill = has(e, "fill") ? colour(e, "fill", where) : 0xff000000;
+    s.has_fill = true;
+  } else {
+    auto path = array(e, "path", where, true);
+    for (element v : path) {
+      double d;
+      if (v.get(d)) {
+        int64_t i;
+        if (v.get(i)) throw BadField{where + ": path values must be numbers"};
+        d = static_cast<double>(i);
+      }
+      s.path.push_back(static_cast<float>(d));
+    }
+    // Each opcode is followed by exactly its coordinates.
+    for (size_t i = 0; i < s.path.size();) {
+      float op = s.path[i++];
+      size_t n = op == rt::kMove || op == rt::kLine ? 2 : op == rt::kCubic ? 6 : op == rt::kClose ? 0 : 99;
+      if (n == 99) throw BadField{where + ": unknown path opcode " + std::to_string(op)};
+      if (i + n > s.path.size()) throw BadField{where + ": path ends inside a segment"};
+      i += n;
+    }
+    if (!s.path.empty() && s.path[0] != rt::kMove) throw BadField{where + ": a path must start with a move"};
+    if (has(e, "fill")) {
+      s.has_fill = true;
+      s.fill = colour(e, "fill", where);
+    }
+    if (has(e, "stroke")) {
+      s.has_stroke = true;
+      s.stroke = colour(e, "stroke", where);
+      s.stroke_width = static_cast<float>(num(e, "width", where, 1));
+    }
+  }
+  s.bounds = rt::shape_bounds(s);
+  return s;
+}
+
+rt::FrameDef read_frame(element e, const std::string& where) {
+  rt::FrameDef f;
+  if (!e.is_object()) throw BadField{where + ": a frame must be an object"};
+  size_t i = 0;
+  for (element s : array(e, "shapes", where, false)) f.shapes.push_back(read_shape(s, where + ".shapes[" + std::to_string(i++) + "]"));
+  i = 0;
+  for (element it : array(e, "items", where, false)) {
+    std::string w = where + ".items[" + std::to_string(i++) + "]";
+    if (!it.is_object()) throw BadField{w + ": an item must be an object"};
+    rt::Placement p;
+    p.name = str(it, "name", w, false);
+    p.symbol = str(it, "symbol", w);
+    p.x = num(it, "x", w, 0);
+    p.y = num(it, "y", w, 0);
+    p.sx = num(it, "sx", w, 1);
+    p.sy = num(it, "sy", w, 1);
+    p.alpha = num(it, "alpha", w, 1);
+    p.visible = flag(it, "visible", w, true);
+    f.items.push_back(std::move(p));
+  }
+  return f;
+}
+
+}  // namespace
+
+Result<rt::ArtworkDef> load_text(const std::string& text, const std::string& file) {
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(text);
+  element doc;
+  if (auto err = parser.parse(padded).get(doc)) return Result<rt::ArtworkDef>::fail(file + ": not a valid artwork file: " + simdjson::error_message(err));
+  rt::ArtworkDef art;
+  try {
+    if (!doc.is_object()) throw BadField{"top level: must be an object"};
+    art.frame_rate = num(doc, "frameRate", "top level", 30);
+    if (art.frame_rate <= 0 || art.frame_rate > 240) throw BadField{"top level: 'frameRate' must be between 0 and 240"};
+    art.root = str(doc, "root", "top level");
+    size_t i = 0;
+    for (element s : array(doc, "sounds", "top level", false)) {
+      std::string w = "sounds[" + std::to_string(i++) + "]";
+      art.sounds.push_back({str(s, "name", w), str(s, "file", w)});
+    }
+    i = 0;
+    for (element s : array(doc, "symbols", "top level", true)) {
+      std::string w = "symbols[" + std::to_string(i++) + "]";
+      if (!s.is_object()) throw BadField{w + ": a symbol must be an object"};
+      rt::SymbolDef sym;
+      sym.name = str(s, "name", w);
+      w += " (" + sym.name + ")";
+      std::string kind = str(s, "kind", w, false);
+      if (kind == "button") sym.kind = rt::SymbolDef::Kind::Button;
+      else if (!kind.empty() && kind != "clip") throw BadField{w + ": 'kind' must be clip or button"};
+      sym.takes_taps = flag(s, "taps", w, false);
+      size_t k = 0;
+      for (element f : array(s, "frames", w, true)) sym.frames.push_back(read_frame(f, w + " frame " + std::to_string(++k)));
+      art.symbols.push_back(std::move(sym));
+    }
+  } catch (const BadField& b) {
+    return Result<rt::ArtworkDef>::fail(file + ": " + b.where);
+  }
+  art.index();
+  if (std::string problem = validate(art, file); !problem.empty()) return Result<rt::ArtworkDef>::fail(problem);
+  return {std::move(art), {}};
+}
+
+Result<rt::ArtworkDef> load_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file: " + std::strerror(errno));
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file");
+  return load_text(ss.str(), path);
+}
+
+}  // namespace art

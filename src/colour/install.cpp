@@ -1,0 +1,7 @@
+#include "colour/install.h"
+
+namespace colour {
+
+void install(app::AppContext&) {}
+
+}  // namespace colour

@@ -1,0 +1,57 @@
+// heroloom-drive: the whole app, headless, driven by commands on standard input.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "drive/protocol.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: heroloom-drive [--size W H] [--artwork FILE] [--store DIR] [--service missing|scripted] [--seed N]\n");
+  return 2;
+}
+
+bool to_int(const char* s, long& out) {
+  char* end = nullptr;
+  out = std::strtol(s, &end, 10);
+  return *s && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  drive::Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto more = [&](int n) { return i + n < argc; };
+    long v = 0, w = 0;
+    if (a == "--size" && more(2) && to_int(argv[i + 1], v) && to_int(argv[i + 2], w) && v > 0 && w > 0) {
+      o.width = static_cast<int>(v);
+      o.height = static_cast<int>(w);
+      i += 2;
+    } else if (a == "--artwork" && more(1)) {
+      o.artwork = argv[++i];
+    } else if (a == "--store" && more(1)) {
+      o.store_dir = argv[++i];
+    } else if (a == "--service" && more(1) && (!std::strcmp(argv[i + 1], "missing") || !std::strcmp(argv[i + 1], "scripted"))) {
+      o.scripted_service = !std::strcmp(argv[++i], "scripted");
+    } else if (a == "--seed" && more(1) && to_int(argv[i + 1], v) && v >= 0) {
+      o.seed = static_cast<unsigned>(v);
+      ++i;
+    } else {
+      return usage();
+    }
+  }
+  auto h = drive::Harness::create(o);
+  if (!h.ok()) {
+    std::fprintf(stderr, "heroloom-drive: %s\n", h.error.c_str());
+    return 1;
+  }
+  drive::Protocol protocol(**h.value);
+  std::ios::sync_with_stdio(false);
+  protocol.run_all(std::cin, std::cout);
+  return 0;
+}

@@ -1,0 +1,184 @@
+#include "drive/protocol.h"
+
+#include <cstdio>
+#include <istream>
+#include <sstream>
+
+namespace drive {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool to_number(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string colour_text(const rt::ColourTransform& c) {
+  std::string s;
+  for (double v : {c.rm, c.gm, c.bm, c.am, c.ro, c.go, c.bo, c.ao}) s += (s.empty() ? "" : ",") + rt::format_number(v);
+  return s;
+}
+
+std::string hex8(uint32_t argb) {
+  char buf[9];
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", (argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff, argb >> 24);
+  return buf;
+}
+
+template <class List>
+std::vector<std::string> since(const List& list, size_t& seen, const std::string& prefix, const std::string& end) {
+  std::vector<std::string> out;
+  for (; seen < list.size(); ++seen) out.push_back(prefix + list[seen]);
+  out.push_back(end);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> Protocol::get(const std::vector<std::string>& a) {
+  if (a.size() < 3) return {"error: get needs a path and properties"};
+  rt::Clip* c = h_.find(a[1]);
+  if (!c) return {"error: get " + a[1] + ": absent"};
+  std::string out = a[1];
+  for (size_t i = 2; i < a.size(); ++i) {
+    const std::string& p = a[i];
+    std::string v;
+    if (p == "frame") v = std::to_string(c->current_frame());
+    else if (p == "frames") v = std::to_string(c->total_frames());
+    else if (p == "visible") v = c->visible() ? "true" : "false";
+    else if (p == "alpha") v = rt::format_number(c->alpha());
+    else if (p == "x") v = rt::format_number(c->x());
+    else if (p == "y") v = rt::format_number(c->y());
+    else if (p == "scalex") v = rt::format_number(c->scale_x());
+    else if (p == "scaley") v = rt::format_number(c->scale_y());
+    else if (p == "width") v = rt::format_number(c->width());
+    else if (p == "height") v = rt::format_number(c->height());
+    else if (p == "depth") v = std::to_string(c->parent() ? c->parent()->depth_of(c) : 0);
+    else if (p == "colour") v = colour_text(c->colour());
+    else return {"error: get: unknown property " + p};
+    out += " " + p + "=" + v;
+  }
+  return {out};
+}
+
+std::vector<std::string> Protocol::run(const std::string& line) {
+  auto a = words(line);
+  if (a.empty() || a[0][0] == '#') return {};
+  const std::string& cmd = a[0];
+  auto need = [&](size_t n) { return a.size() == n + 1; };
+  double x = 0, y = 0;
+  if (cmd == "size" && need(2) && to_number(a[1], x) && to_number(a[2], y)) {
+    h_.resize(static_cast<int>(x), static_cast<int>(y));
+    return {};
+  }
+  if (cmd == "advance" && need(1) && to_number(a[1], x) && x >= 0) {
+    h_.advance(x);
+    return {};
+  }
+  if ((cmd == "tap" || cmd == "press") && need(1)) {
+    std::string err = h_.tap(a[1], cmd == "press");
+    if (err.empty()) return {};
+    return {"error: " + cmd + " " + a[1] + ": " + err};
+  }
+  if (cmd == "tapat" && need(2) && to_number(a[1], x) && to_number(a[2], y)) {
+    std::string err = h_.tap_at(x, y);
+    if (err.empty()) return {};
+    return {"error: tapat " + a[1] + " " + a[2] + ": " + err};
+  }
+  if (cmd == "click" && need(1)) {
+    if (h_.click(a[1])) return {};
+    return {"error: click " + a[1] + ": absent"};
+  }
+  if (cmd == "random" && a.size() >= 2) {
+    std::vector<double> us;
+    for (size_t i = 1; i < a.size(); ++i) {
+      if (!to_number(a[i], x) || x < 0 || x >= 1) return {"error: random: values must lie in [0, 1)"};
+      us.push_back(x);
+    }
+    for (double u : us) h_.random.push(u);
+    return {};
+  }
+  if (cmd == "activate" && need(0)) {
+    h_.stage().activate();
+    return {};
+  }
+  if (cmd == "deactivate" && need(0)) {
+    h_.stage().deactivate();
+    return {};
+  }
+  if (cmd == "consent" && need(1) && (a[1] == "required" || a[1] == "not-required")) {
+    h_.ads->answer_consent(a[1] == "required");
+    return {};
+  }
+  if (cmd == "adready" && need(1) && (a[1] == "yes" || a[1] == "no")) {
+    h_.ads->ready = a[1] == "yes";
+    return {};
+  }
+  if (cmd == "permission" && need(1)) {
+    using M = rt::ScriptedPermission::Mode;
+    if (a[1] == "grant") h_.permission.mode = M::Grant;
+    else if (a[1] == "refuse") h_.permission.mode = M::Refuse;
+    else if (a[1] == "error") h_.permission.mode = M::Error;
+    else return {"error: permission: grant, refuse or error"};
+    return {};
+  }
+  if (cmd == "photos" && need(1) && (a[1] == "yes" || a[1] == "no")) {
+    h_.photos.takes = a[1] == "yes";
+    return {};
+  }
+  if (cmd == "get") return get(a);
+  if (cmd == "member" && need(1)) {
+    const rt::Value* v = h_.member(a[1]);
+    return {a[1] + "=" + (v ? rt::format_value(*v) : "none")};
+  }
+  if (cmd == "trace" && need(0)) return since(h_.log.lines, trace_seen_, "trace: ", "trace: end");
+  if (cmd == "sounds" && need(0)) return since(h_.sound.events, sounds_seen_, "", "sounds: end");
+  if (cmd == "service" && need(0)) return since(h_.ads->calls, service_seen_, "service: ", "service: end");
+  if (cmd == "urls" && need(0)) return since(h_.browser.urls, urls_seen_, "url: ", "urls: end");
+  if (cmd == "pictures" && need(0)) {
+    std::vector<std::string> out;
+    for (; pictures_seen_ < h_.photos.pictures.size(); ++pictures_seen_) {
+      const auto& p = h_.photos.pictures[pictures_seen_];
+      out.push_back("picture " + std::to_string(pictures_seen_ + 1) + " " + std::to_string(p.width) + " " + std::to_string(p.height));
+    }
+    out.push_back("pictures: end");
+    return out;
+  }
+  if (cmd == "pixel" && need(3)) {
+    double n = 0;
+    if (!to_number(a[1], n) || !to_number(a[2], x) || !to_number(a[3], y)) return {"error: pixel N X Y"};
+    size_t i = static_cast<size_t>(n);
+    if (n < 1 || i > h_.photos.pictures.size()) return {"error: pixel: no picture " + a[1]};
+    const auto& p = h_.photos.pictures[i - 1];
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {"error: pixel: outside picture " + a[1]};
+    return {"pixel " + a[1] + " " + a[2] + " " + a[3] + " " + hex8(p.at(static_cast<int>(x), static_cast<int>(y)))};
+  }
+  if (cmd == "store" && need(2)) {
+    auto v = h_.stage().services().store->read(a[1], a[2]);
+    return {a[1] + "." + a[2] + (v ? "=" + *v : " absent")};
+  }
+  if (cmd == "quit?" && need(0)) return {std::string("quit ") + (h_.control.quit_asked ? "yes" : "no")};
+  if (cmd == "screenshot" && need(1)) {
+    rt::Image img = h_.capture.capture(h_.root(), h_.stage().width(), h_.stage().height());
+    if (!render::write_png(img, a[1])) return {"error: screenshot: cannot write " + a[1]};
+    return {};
+  }
+  return {"error: unknown command: " + line};
+}
+
+void Protocol::run_all(std::istream& in, std::ostream& out) {
+  for (std::string line; std::getline(in, line);) {
+    for (const auto& answer : run(line)) out << answer << '\n';
+    out.flush();
+  }
+}
+
+}  // namespace drive

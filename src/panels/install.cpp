@@ -1,0 +1,7 @@
+#include "panels/install.h"
+
+namespace panels {
+
+void install(app::AppContext&) {}
+
+}  // namespace panels

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/context.h"
+
+namespace panels {
+
+// Hooks this subsystem's entry scripts and handlers onto the display tree.
+void install(app::AppContext& ctx);
+
+}  // namespace panels

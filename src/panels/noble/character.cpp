@@ -1,0 +1,37 @@
+#include "panels/characters.h"
+
+namespace panels {
+
+namespace {
+
+// Page, target page of the colour panel. Buttons come with the noble's page tables.
+const std::vector<Page> kPages = {
+    {.page = 1, .target = 1},
+    {.page = 2, .target = 2},
+    {.page = 3, .target = 4},
+    {.page = 4, .target = 5},
+    {.page = 5, .target = 6},
+    {.page = 6, .target = 7},
+    {.page = 7, .target = 8},
+    {.page = 8, .target = 9},
+    {.page = 9, .target = 10},
+    {.page = 10, .target = 11},
+    {.page = 11, .target = 14, .shows_gotocolors = false},
+    {.page = 12, .target = 12},
+};
+
+// Rig children, bottom to top.
+const std::vector<Slot> kSlots = {
+    {.path = "NobleSkincolor", .part = "skin", .meaning = Frames::Never},
+    {.path = "NobleEyebrow", .part = "eyebrow", .frames = 10},
+    {.path = "NobleWatermark", .part = "watermark", .meaning = Frames::Never},
+};
+
+}  // namespace
+
+const Character& noble() {
+  static const Character c{"Noble", "NobleCharacter", "Noblepanels2", &kPages, &kSlots};
+  return c;
+}
+
+}  // namespace panels

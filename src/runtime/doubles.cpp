@@ -1,0 +1,81 @@
+#include "runtime/doubles.h"
+
+#include "runtime/value.h"
+
+namespace rt {
+
+int RecordingSound::play(std::string_view sound) {
+  int id = next_++;
+  sounds[id] = std::string(sound);
+  events.push_back("play " + std::string(sound) + " #" + std::to_string(id));
+  return id;
+}
+
+void RecordingSound::set_volume(int channel, double volume) {
+  volumes[channel] = volume;
+  events.push_back("volume #" + std::to_string(channel) + " " + format_number(volume));
+}
+
+void RecordingSound::stop(int channel) {
+  stopped[channel] = true;
+  events.push_back("stop #" + std::to_string(channel));
+}
+
+std::optional<std::string> MemoryStore::read(std::string_view store, std::string_view key) {
+  auto it = values.find(std::string(store) + "." + std::string(key));
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryStore::write(std::string_view store, std::string_view key, std::string_view value) {
+  if (fail_writes) return false;
+  values[std::string(store) + "." + std::string(key)] = std::string(value);
+  return true;
+}
+
+bool RecordingPhotos::add(const Image& picture) {
+  if (fail_adds || !takes) return false;
+  pictures.push_back(picture);
+  return true;
+}
+
+bool ScriptedPermission::request(const std::string& location, std::function<void(PermissionAnswer)> answer) {
+  requests.push_back(location);
+  if (mode == Mode::Error) return false;
+  PermissionAnswer a = mode == Mode::Grant ? PermissionAnswer::Granted : PermissionAnswer::Refused;
+  queue_.post([answer = std::move(answer), a] { answer(a); });
+  return true;
+}
+
+void ScriptedAds::ask_consent(std::function<void()> required, std::function<void()> not_required) {
+  calls.push_back("ask-consent");
+  if (missing_) return;
+  asked_ = true;
+  required_ = std::move(required);
+  not_required_ = std::move(not_required);
+}
+
+bool ScriptedAds::advert_ready() {
+  calls.push_back("ad-ready?");
+  return !missing_ && ready;
+}
+
+void ScriptedAds::show_advert() { calls.push_back("show-advert"); }
+
+void ScriptedAds::answer_consent(bool required) {
+  if (!asked_) return;
+  auto cb = required ? required_ : not_required_;
+  if (cb) queue_.post(cb);
+}
+
+double ScriptedRandom::next() {
+  ++draws;
+  if (!scripted_.empty()) {
+    double u = scripted_.front();
+    scripted_.pop_front();
+    return u;
+  }
+  return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+}
+
+}  // namespace rt

@@ -1,0 +1,7 @@
+#include "shell/install.h"
+
+namespace shell {
+
+void install(app::AppContext&) {}
+
+}  // namespace shell

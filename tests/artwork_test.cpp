@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "artwork/artwork.h"
+
+namespace {
+
+std::string with_symbols(const std::string& symbols, const std::string& root = "Root") {
+  return R"({"frameRate":30,"root":")" + root + R"(","symbols":[)" + symbols + "]}";
+}
+
+const char* kBox = R"({"path":[0,0,0,1,10,0,1,10,10,3],"fill":4294967295})";
+
+TEST(ArtworkLoader, ReadsWhatTheWriterWrites) {
+  std::string text = with_symbols(std::string(R"({"name":"Leaf","frames":[{"shapes":[)") + kBox + R"(]},{}]},)" +
+                                  R"({"name":"Root","frames":[{"items":[{"name":"L","symbol":"Leaf","x":5}]}]})");
+  auto loaded = art::load_text(text, "a.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  auto again = art::load_text(art::to_json(*loaded.value), "b.json");
+  ASSERT_TRUE(again.ok()) << again.error;
+  auto root = art::instantiate_root(*again.value);
+  ASSERT_NE(root->child("L"), nullptr);
+  EXPECT_EQ(root->child("L")->x(), 5);
+  EXPECT_EQ(root->child("L")->total_frames(), 2);
+}
+
+struct BadCase {
+  const char* what;
+  std::string text;
+  const char* expected;  // part of the message
+};
+
+TEST(ArtworkLoader, RejectsBrokenFilesWithOneClearMessage) {
+  const std::string leaf = std::string(R"({"name":"Leaf","frames":[{"shapes":[)") + kBox + "]}]}";
+  const std::vector<BadCase> cases = {
+      {"not json", "{\"root\": ", "not a valid artwork file"},
+      {"no root symbol", with_symbols(leaf, "Nope"), "root symbol 'Nope'"},
+      {"unknown symbol", with_symbols(R"({"name":"Root","frames":[{"items":[{"name":"X","symbol":"Ghost"}]}]})"), "unknown symbol 'Ghost'"},
+      {"duplicate instance", with_symbols(leaf + R"(,{"name":"Root","frames":[{"items":[{"name":"X","symbol":"Leaf"},{"name":"X","symbol":"Leaf"}]}]})"),
+       "duplicate instance name 'X'"},
+      {"name for two symbols", with_symbols(leaf + R"(,{"name":"Other","frames":[{}]},{"name":"Root","frames":[{"items":[{"name":"X","symbol":"Leaf"}]},{"items":[{"name":"X","symbol":"Other"}]}]})"),
+       "used for two symbols"},
+      {"broken path", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,2,5]}]}]})"), "path ends inside a segment"},
+      {"unknown opcode", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,7]}]}]})"), "unknown path opcode"},
+      {"no frames", with_symbols(R"({"name":"Root","frames":[]})"), "has no frames"},
+      {"wrong type", with_symbols(R"({"name":"Root","frames":[{"items":[{"symbol":3}]}]})"), "'symbol' must be a string"},
+      {"cycle", with_symbols(R"({"name":"Root","frames":[{"items":[{"symbol":"Root"}]}]})"), "contains it"},
+      {"button states", with_symbols(R"({"name":"B","kind":"button","frames":[{}]},{"name":"Root","frames":[{}]})"), "four states"},
+      {"defined twice", with_symbols(leaf + "," + leaf + R"(,{"name":"Root","frames":[{}]})"), "defined twice"},
+  };
+  for (const auto& c : cases) {
+    auto r = art::load_text(c.text, "art.json");
+    EXPECT_FALSE(r.ok()) << c.what;
+    EXPECT_NE(r.error.find("art.json"), std::string::npos) << c.what << ": " << r.error;
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.what << ": " << r.error;
+  }
+}
+
+TEST(ArtworkLoader, MissingFileIsAnErrorNotACrash) {
+  auto r = art::load_file("/nonexistent/artwork.json");
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("/nonexistent/artwork.json"), std::string::npos);
+}
+
+}  // namespace

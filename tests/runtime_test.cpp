@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "artwork/artwork.h"
+#include "runtime/clock.h"
+#include "runtime/stage.h"
+
+namespace {
+
+// A tiny artwork built in code: a paged clip whose pages hold different buttons.
+struct Fixture {
+  rt::ArtworkDef art;
+  Fixture() {
+    auto box = [](double w, double h) {
+      rt::Shape s;
+      s.path = {rt::kMove, 0, 0, rt::kLine, float(w), 0, rt::kLine, float(w), float(h), rt::kLine, 0, float(h), rt::kClose};
+      s.has_fill = true;
+      s.bounds = rt::shape_bounds(s);
+      return s;
+    };
+    rt::SymbolDef btn{rt::SymbolDef::Kind::Button, "Btn", false, std::vector<rt::FrameDef>(4)};
+    for (auto& f : btn.frames) f.shapes = {box(10, 10)};
+    rt::SymbolDef leaf{rt::SymbolDef::Kind::Clip, "Leaf", false, std::vector<rt::FrameDef>(3)};
+    for (auto& f : leaf.frames) f.shapes = {box(20, 20)};
+    rt::SymbolDef pages{rt::SymbolDef::Kind::Clip, "Pages", false, std::vector<rt::FrameDef>(3)};
+    pages.frames[0].items = {{"A", "Btn"}, {"B", "Btn", 30, 0}};
+    pages.frames[1].items = {{"A", "Btn"}, {"C", "Btn", 60, 0}};
+    pages.frames[2].items = {{"D", "Leaf"}};
+    rt::SymbolDef root{rt::SymbolDef::Kind::Clip, "Root", false, std::vector<rt::FrameDef>(1)};
+    root.frames[0].items = {{"P", "Pages"}, {"L1", "Leaf", 100, 100}, {"L2", "Leaf", 130, 100}, {"L3", "Leaf", 160, 100}};
+    art.symbols = {btn, leaf, pages, root};
+    art.root = "Root";
+    art.index();
+  }
+};
+
+struct StageFixture : Fixture {
+  rt::Stage stage{rt::Services{}, 800, 600};
+  StageFixture() { stage.set_root(art::instantiate_root(art)); }
+  rt::Clip& at(const char* p) { return *stage.root().path(p); }
+};
+
+TEST(Runtime, EntryScriptsNestAndRunOnlyOnARealChange) {
+  StageFixture f;
+  std::vector<std::string> log;
+  f.at("P").set_frame_script(2, [&] {
+    log.push_back("P2");
+    f.at("L1").goto_and_stop(3);  // a script asking another clip to change runs its script first
+    log.push_back("P2 done");
+  });
+  f.at("L1").set_frame_script(3, [&] { log.push_back("L1-3"); });
+  f.at("P").set_frame_script(1, [&] { log.push_back("P1"); });
+  f.stage.show_root();
+  EXPECT_EQ(log, (std::vector<std::string>{"P1"}));
+  f.at("P").goto_and_stop(2);
+  f.at("P").goto_and_stop(2);  // same frame: nothing runs
+  EXPECT_EQ(log, (std::vector<std::string>{"P1", "P2", "L1-3", "P2 done"}));
+}
+
+TEST(Runtime, FramesOutsideTheTimelineGoToTheNearestFrame) {
+  StageFixture f;
+  f.stage.show_root();
+  f.at("L1").goto_and_stop(0);
+  EXPECT_EQ(f.at("L1").current_frame(), 1);
+  f.at("L1").goto_and_stop(99);
+  EXPECT_EQ(f.at("L1").current_frame(), 3);
+  f.at("L1").next_frame();
+  EXPECT_EQ(f.at("L1").current_frame(), 3);
+}
+
+TEST(Runtime, InstancesPersistAcrossFramesAndKeepTheirListeners) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip* a = f.at("P").child("A");
+  int clicks = 0;
+  a->on("click", rt::make_handler("AClick", [&](rt::Event&) { ++clicks; }));
+  EXPECT_FALSE(f.at("P").child("C")->present());
+  f.at("P").goto_and_stop(2);
+  EXPECT_EQ(f.at("P").child("A"), a);
+  EXPECT_TRUE(f.at("P").child("C")->present());
+  EXPECT_FALSE(f.at("P").child("B")->present());
+  f.at("P").goto_and_stop(3);
+  f.at("P").goto_and_stop(1);
+  rt::dispatch_click(*a);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Runtime, BoundsIncludeHiddenChildrenAndScale) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip& root = f.stage.root();
+  f.at("L3").set_visible(false);
+  EXPECT_DOUBLE_EQ(root.content_bounds().x1, 180);  // L3 still counts
+  f.at("L1").set_scale(2);
+  EXPECT_DOUBLE_EQ(f.at("L1").width(), 40);
+  EXPECT_DOUBLE_EQ(f.at("L1").global_bounds().x1, 140);
+}
+
+TEST(Runtime, ColourTransformsConcatenateChildFirst) {
+  rt::ColourTransform child{0.5, 1, 1, 1, 10, 0, 0, 0};
+  rt::ColourTransform parent{2, 1, 1, 1, -20, 0, 0, 0};
+  rt::ColourTransform both = parent.after(child);
+  EXPECT_DOUBLE_EQ(both.rm, 1);
+  EXPECT_DOUBLE_EQ(both.ro, 0);  // (v*0.5+10)*2-20
+  rt::ColourTransform eyebrow{1, 1, 1, 1, -245, -245, -245, 0};
+  EXPECT_EQ(eyebrow.apply(0xffffffff), 0xff0a0a0au);
+}
+
+TEST(Runtime, SwapExchangesNonAdjacentChildren) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip& root = f.stage.root();
+  rt::Clip* l1 = &f.at("L1");
+  rt::Clip* l3 = &f.at("L3");
+  int d1 = root.depth_of(l1), d3 = root.depth_of(l3), d2 = root.depth_of(&f.at("L2"));
+  root.swap_children(l1, l3);
+  EXPECT_EQ(root.depth_of(l1), d3);
+  EXPECT_EQ(root.depth_of(l3), d1);
+  EXPECT_EQ(root.depth_of(&f.at("L2")), d2);
+  root.swap_children(l3, l1);
+  EXPECT_EQ(root.depth_of(l1), d1);
+}
+
+TEST(Runtime, BindingTwiceLeavesOneAndClicksBubble) {
+  StageFixture f;
+  f.stage.show_root();
+  std::vector<std::string> log;
+  auto h = rt::make_handler("AClick", [&](rt::Event& e) { log.push_back("A:" + e.current_target->name()); });
+  rt::Clip* a = f.at("P").child("A");
+  a->on("click", h);
+  a->on("click", rt::make_handler("AClick", [&](rt::Event&) { log.push_back("dup"); }));
+  f.at("P").on("click", rt::make_handler("PClick", [&](rt::Event& e) { log.push_back("P saw " + e.target->name()); }));
+  rt::dispatch_click(*a);
+  EXPECT_EQ(log, (std::vector<std::string>{"A:A", "P saw A"}));
+}
+
+TEST(Runtime, HandlersMayUnbindThemselvesWhileRunning) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip* a = f.at("P").child("A");
+  int first = 0, second = 0;
+  a->on("click", rt::make_handler("one", [&](rt::Event&) { ++first; a->off("click", "one"); }));
+  a->on("click", rt::make_handler("two", [&](rt::Event&) { ++second; }));
+  rt::dispatch_click(*a);
+  rt::dispatch_click(*a);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
+}
+
+TEST(Runtime, TapsGoToTheTopmostThingThatTakesThem) {
+  StageFixture f;
+  f.stage.show_root();
+  int a = 0;
+  f.at("P").child("A")->on("click", rt::make_handler("AClick", [&](rt::Event&) { ++a; }));
+  f.stage.tap({5, 5});
+  EXPECT_EQ(a, 1);
+  // A covering clip that takes taps absorbs them.
+  rt::Clip& cover = f.at("L1");
+  cover.set_x(0);
+  cover.set_y(0);
+  cover.set_takes_taps(true);
+  EXPECT_EQ(f.stage.hit_test({5, 5}), &cover);
+  f.stage.tap({5, 5});
+  EXPECT_EQ(a, 1);
+  cover.set_visible(false);
+  f.stage.tap({5, 5});
+  EXPECT_EQ(a, 2);
+  // Press on one thing and release on another is no click.
+  f.stage.press({5, 5});
+  f.stage.release({35, 5});
+  EXPECT_EQ(a, 2);
+}
+
+TEST(Runtime, TimersTickInOrderAndCanStopInsideATick) {
+  rt::Clock clock(30);
+  rt::Timer slow(clock, 200), fast(clock, 100);
+  std::vector<std::string> log;
+  slow.on_tick(rt::make_handler("slow", [&](rt::Event&) {
+    log.push_back("slow@" + std::to_string(int(clock.now())));
+    slow.stop();
+  }));
+  fast.on_tick(rt::make_handler("fast", [&](rt::Event&) { log.push_back("fast@" + std::to_string(int(clock.now()))); }));
+  slow.start();
+  fast.start();
+  fast.start();  // starting a running timer changes nothing
+  clock.advance(450);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@100", "slow@200", "fast@200", "fast@300", "fast@400"}));
+}
+
+TEST(Runtime, PlayingClipsAdvanceOneFramePerDisplayFrame) {
+  StageFixture f;
+  f.stage.show_root();
+  f.at("L1").goto_and_play(1);
+  f.stage.advance(1000.0 / 30 + 0.01);
+  EXPECT_EQ(f.at("L1").current_frame(), 2);
+  f.stage.advance(1000.0 / 30 * 2);
+  EXPECT_EQ(f.at("L1").current_frame(), 1);  // loops at the end
+}
+
+TEST(Runtime, QueuedAnswersArriveOnTheNextTurn) {
+  StageFixture f;
+  int n = 0;
+  f.stage.queue().post([&] { ++n; f.stage.queue().post([&] { ++n; }); });
+  EXPECT_EQ(n, 0);
+  f.stage.advance(0);
+  EXPECT_EQ(n, 1);
+  f.stage.advance(0);
+  EXPECT_EQ(n, 2);
+}
+
+}  // namespace

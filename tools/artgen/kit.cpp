@@ -1,0 +1,190 @@
+#include "kit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace artgen {
+
+namespace {
+
+Shape styled(std::vector<float> path, const Style& s) {
+  Shape sh;
+  sh.path = std::move(path);
+  sh.has_fill = s.filled;
+  sh.fill = s.fill;
+  sh.has_stroke = s.stroked;
+  sh.stroke = s.stroke;
+  sh.stroke_width = s.width;
+  sh.bounds = rt::shape_bounds(sh);
+  return sh;
+}
+
+uint32_t lighten(uint32_t c, double f) {
+  auto ch = [&](int shift) {
+    double v = (c >> shift) & 0xff;
+    v = f > 0 ? v + (255 - v) * f : v * (1 + f);
+    return static_cast<uint32_t>(std::lround(v)) << shift;
+  };
+  return (c & 0xff000000) | ch(16) | ch(8) | ch(0);
+}
+
+}  // namespace
+
+Shape rect(double x, double y, double w, double h, Style s) {
+  return styled({rt::kMove, float(x), float(y), rt::kLine, float(x + w), float(y), rt::kLine, float(x + w), float(y + h),
+                 rt::kLine, float(x), float(y + h), rt::kClose},
+                s);
+}
+
+Shape round_rect(double x, double y, double w, double h, double r, Style s) {
+  r = std::min({r, w / 2, h / 2});
+  const double k = 0.5523 * r;
+  std::vector<float> p = {rt::kMove, float(x + r), float(y)};
+  auto L = [&](double a, double b) { p.insert(p.end(), {rt::kLine, float(a), float(b)}); };
+  auto C = [&](double a, double b, double c, double d, double e, double f) {
+    p.insert(p.end(), {rt::kCubic, float(a), float(b), float(c), float(d), float(e), float(f)});
+  };
+  L(x + w - r, y);
+  C(x + w - r + k, y, x + w, y + r - k, x + w, y + r);
+  L(x + w, y + h - r);
+  C(x + w, y + h - r + k, x + w - r + k, y + h, x + w - r, y + h);
+  L(x + r, y + h);
+  C(x + r - k, y + h, x, y + h - r + k, x, y + h - r);
+  L(x, y + r);
+  C(x, y + r - k, x + r - k, y, x + r, y);
+  p.push_back(rt::kClose);
+  return styled(std::move(p), s);
+}
+
+Shape ellipse(double cx, double cy, double rx, double ry, Style s) {
+  const double kx = 0.5523 * rx, ky = 0.5523 * ry;
+  std::vector<float> p = {rt::kMove, float(cx + rx), float(cy)};
+  auto C = [&](double a, double b, double c, double d, double e, double f) {
+    p.insert(p.end(), {rt::kCubic, float(a), float(b), float(c), float(d), float(e), float(f)});
+  };
+  C(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+  C(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+  C(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+  C(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+  p.push_back(rt::kClose);
+  return styled(std::move(p), s);
+}
+
+Shape polygon(const std::vector<double>& xy, Style s) {
+  std::vector<float> p;
+  for (size_t i = 0; i + 1 < xy.size(); i += 2) p.insert(p.end(), {float(i == 0 ? rt::kMove : rt::kLine), float(xy[i]), float(xy[i + 1])});
+  p.push_back(rt::kClose);
+  return styled(std::move(p), s);
+}
+Shape polygon(std::initializer_list<double> xy, Style s) { return polygon(std::vector<double>(xy), s); }
+
+Shape blob(const std::vector<double>& xy, Style s) {
+  const size_t n = xy.size() / 2;
+  if (n < 3) return polygon(xy, s);
+  auto P = [&](size_t i) { i %= n; return std::pair<double, double>{xy[2 * i], xy[2 * i + 1]}; };
+  std::vector<float> p = {rt::kMove, float(xy[0]), float(xy[1])};
+  for (size_t i = 0; i < n; ++i) {
+    auto [x0, y0] = P(i + n - 1);
+    auto [x1, y1] = P(i);
+    auto [x2, y2] = P(i + 1);
+    auto [x3, y3] = P(i + 2);
+    p.insert(p.end(), {rt::kCubic, float(x1 + (x2 - x0) / 6), float(y1 + (y2 - y0) / 6), float(x2 - (x3 - x1) / 6),
+                       float(y2 - (y3 - y1) / 6), float(x2), float(y2)});
+  }
+  p.push_back(rt::kClose);
+  return styled(std::move(p), s);
+}
+
+Shape line(std::initializer_list<double> xy, uint32_t colour, float width) {
+  std::vector<float> p;
+  size_t i = 0;
+  for (auto it = xy.begin(); it != xy.end() && std::next(it) != xy.end(); it += 2, i += 2)
+    p.insert(p.end(), {float(i == 0 ? rt::kMove : rt::kLine), float(*it), float(*std::next(it))});
+  Style s = outline(colour, width);
+  return styled(std::move(p), s);
+}
+
+Shape text(const std::string& s, double x, double y, double size, uint32_t colour, int align, bool bold) {
+  Shape sh;
+  sh.kind = Shape::Kind::Text;
+  sh.text = s;
+  sh.x = float(x);
+  sh.y = float(y);
+  sh.font_size = float(size);
+  sh.fill = colour;
+  sh.has_fill = true;
+  sh.align = align;
+  sh.bold = bold;
+  sh.bounds = rt::shape_bounds(sh);
+  return sh;
+}
+
+Placement place(const std::string& name, const std::string& symbol, double x, double y, double scale) {
+  Placement p;
+  p.name = name;
+  p.symbol = symbol;
+  p.x = x;
+  p.y = y;
+  p.sx = p.sy = scale;
+  return p;
+}
+
+
+SymbolDef& Art::clip(const std::string& name, int frames, bool takes_taps) {
+  if (has(name)) {
+    std::fprintf(stderr, "artgen: symbol %s made twice\n", name.c_str());
+    std::exit(2);
+  }
+  SymbolDef s;
+  s.name = name;
+  s.takes_taps = takes_taps;
+  s.frames.resize(static_cast<size_t>(std::max(frames, 1)));
+  by_name_[name] = symbols_.size();
+  symbols_.push_back(std::move(s));
+  return symbols_.back();
+}
+
+SymbolDef& Art::button(const std::string& name, const std::vector<Shape>& up) {
+  SymbolDef& b = clip(name, 4);
+  b.kind = SymbolDef::Kind::Button;
+  b.frames[0].shapes = up;
+  for (int state = 1; state <= 2; ++state) {
+    for (Shape s : up) {
+      double f = state == 1 ? 0.25 : -0.18;
+      if (s.kind == Shape::Kind::Path && s.has_fill) s.fill = lighten(s.fill, f);
+      b.frames[state].shapes.push_back(s);
+    }
+  }
+  rt::Rect box;
+  for (const auto& s : up) box.unite(s.bounds);
+  b.frames[3].shapes.push_back(rect(box.x0, box.y0, box.width(), box.height(), fill_only(0xff000000)));
+  return b;
+}
+
+SymbolDef& Art::label_button(const std::string& name, const std::string& label, double w, double h, uint32_t fill,
+                             double font) {
+  if (font <= 0) font = std::min(h * 0.42, w * 1.6 / std::max<size_t>(label.size(), 1));
+  return button(name, {round_rect(0, 0, w, h, std::min(w, h) * 0.22, {fill, kDark, 2.5f}),
+                       text(label, w / 2, h / 2 + font * 0.35, font, kInk, 0, true)});
+}
+
+SymbolDef& Art::get(const std::string& name) {
+  auto it = by_name_.find(name);
+  if (it != by_name_.end()) return symbols_[it->second];
+  std::fprintf(stderr, "artgen: no symbol %s\n", name.c_str());
+  std::exit(2);
+}
+
+rt::ArtworkDef Art::finish(const std::string& root, double frame_rate) {
+  rt::ArtworkDef def;
+  def.root = root;
+  def.frame_rate = frame_rate;
+  def.symbols.assign(std::make_move_iterator(symbols_.begin()), std::make_move_iterator(symbols_.end()));
+  symbols_.clear();
+  by_name_.clear();
+  def.index();
+  return def;
+}
+
+}  // namespace artgen

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "runtime/drawing.h"
+
+// Small vocabulary for drawing the placeholder artwork: shapes, clips, buttons, placements.
+namespace artgen {
+
+using rt::FrameDef;
+using rt::Placement;
+using rt::Shape;
+using rt::SymbolDef;
+
+// Palette of the placeholder art: white and greys with dark outlines, so tints read as on real art.
+inline constexpr uint32_t kWhite = 0xffffffff;
+inline constexpr uint32_t kLight = 0xffe8e8e8;
+inline constexpr uint32_t kMid = 0xffc8c8c8;
+inline constexpr uint32_t kShade = 0xffa8a8a8;
+inline constexpr uint32_t kDark = 0xff505050;
+inline constexpr uint32_t kInk = 0xff222222;
+inline constexpr uint32_t kPanel = 0xfff4f1ec;
+inline constexpr uint32_t kAccent = 0xff3b6ea8;
+
+struct Style {
+  uint32_t fill = kWhite;
+  uint32_t stroke = kInk;
+  float width = 3;
+  bool filled = true, stroked = true;
+};
+inline Style fill_only(uint32_t c) { return {c, 0, 0, true, false}; }
+inline Style outline(uint32_t c = kInk, float w = 3) { return {0, c, w, false, true}; }
+
+Shape rect(double x, double y, double w, double h, Style s = {});
+Shape round_rect(double x, double y, double w, double h, double r, Style s = {});
+Shape ellipse(double cx, double cy, double rx, double ry, Style s = {});
+Shape polygon(std::initializer_list<double> xy, Style s = {});
+Shape polygon(const std::vector<double>& xy, Style s = {});
+// A closed smooth blob through the points (Catmull-Rom turned into cubic curves).
+Shape blob(const std::vector<double>& xy, Style s = {});
+Shape line(std::initializer_list<double> xy, uint32_t colour = kInk, float width = 3);
+Shape text(const std::string& s, double x, double y, double size, uint32_t colour = kInk, int align = 0, bool bold = false);
+
+Placement place(const std::string& name, const std::string& symbol, double x = 0, double y = 0, double scale = 1);
+
+// The artwork being made. Symbols are added once by name; a second add of a name is a bug
+// in the generator and stops it.
+class Art {
+ public:
+  SymbolDef& clip(const std::string& name, int frames = 1, bool takes_taps = false);
+  // A button with its four states: up, over (lighter), down (darker), hit (its box).
+  SymbolDef& button(const std::string& name, const std::vector<Shape>& up);
+  // A labelled rounded button of the given size, its origin at the top left.
+  SymbolDef& label_button(const std::string& name, const std::string& label, double w, double h,
+                          uint32_t fill = kWhite, double font = 0);
+  bool has(const std::string& name) const { return by_name_.count(name) > 0; }
+  SymbolDef& get(const std::string& name);
+  // The finished artwork, its symbols in the order they were made.
+  rt::ArtworkDef finish(const std::string& root, double frame_rate);
+
+ private:
+  std::deque<SymbolDef> symbols_;
+  std::unordered_map<std::string, size_t> by_name_;
+};
+
+// Each part of the artwork is drawn by its own file.
+void build_root(Art& art);         // the root clip and its stacking order
+void build_title(Art& art);        // title screen, settings box, confirm box, dialogs, consent menu
+void build_bars(Art& art);         // category tab bars, items-panel container, toolbars
+void build_colour_panel(Art& art); // the colour panel
+void build_items_panels(Art& art); // the six items panels from their page tables
+void build_rigs(Art& art);         // the six rigs from their slot lists
+
+// Writes the click and the music as WAV files into dir; false on failure.
+bool write_sounds(const std::string& dir, std::string& error);
+
+}  // namespace artgen
