@@ -1,0 +1,9 @@
+// Placeholder until the whole-character actions exist.
+#include "shell/startup_hooks.h"
+
+namespace actions {
+void reset_confirm_state(app::AppContext&) {}
+void wire_confirm_box(app::AppContext&) {}
+void wire_action_buttons(app::AppContext&) {}
+void build_hidden_pickers(app::AppContext&) {}
+}  // namespace actions
