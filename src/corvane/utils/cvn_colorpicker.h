@@ -52,7 +52,7 @@ class CvnColorpicker {
  private:
   void CreateDefaultSchemes();
   void ClearPickerClip();
-  void LayOutButtons();
+  void LayOutButtons(std::vector<std::unique_ptr<rt::Clip>> swatches);
 
   int _numberOfCols;
   int _margin = 0;
