@@ -104,13 +104,15 @@ TEST(PanelTables, EveryPathAButtonNamesIsASlotWithTheFramesAskedOfIt) {
       EXPECT_TRUE(listed.count(path)) << button << " names " << path << ", which the slot list lacks";
     }
     for (const auto& [path, highest] : frames_asked(*c)) {
-      if (listed.count(path)) EXPECT_GE(listed[path], highest) << path;
+      if (!listed.count(path)) continue;
+      EXPECT_GE(listed[path], highest) << path;
     }
     // A swap exchanges two children of one parent.
     for (const auto& page : *c->pages) {
       for (const auto& b : page.buttons) {
         for (const auto& [x, y] : b.pairs) {
-          if (rig->path(x) && rig->path(y)) EXPECT_EQ(rig->path(x)->parent(), rig->path(y)->parent()) << b.name;
+          if (!rig->path(x) || !rig->path(y)) continue;
+          EXPECT_EQ(rig->path(x)->parent(), rig->path(y)->parent()) << b.name;
         }
       }
     }
