@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "app/context.h"
+#include "colour/panel_tables.h"
 #include "colour/tables.h"
 #include "corvane/utils/cvn_colorpicker.h"
 
 namespace colour {
-
-inline constexpr const char* kPanel = "Panels2color";
-inline constexpr const char* kCode = "colorselection";  // a member of the panel
-inline constexpr const char* kMarker = "Colorselectionmarker";
-inline constexpr const char* kCover = "Hidesecondpalette";
 
 // The colour target code; none until target page 1 has first been entered.
 std::optional<int> selected_code(app::AppContext& ctx);

@@ -7,6 +7,10 @@
 // character, and the hidden picker each random-colour button asks per colour target code.
 namespace colour {
 
+inline constexpr const char* kPanel = "Panels2color";
+inline constexpr const char* kCode = "colorselection";  // a member of the panel
+inline constexpr const char* kMarker = "Colorselectionmarker";
+inline constexpr const char* kCover = "Hidesecondpalette";
 inline constexpr int kTargetPages = 14;
 inline constexpr int kPaletteTabs = 14;
 inline constexpr double kMarkerY = 310;
