@@ -83,7 +83,7 @@ TEST(ShellStartup, AnActivationBeforeTheFirstChoiceShowsBothOffLooksAndStaysSile
 }
 
 // After the first choice: music on channel #3, the first audible click on #4.
-struct Toggling : ::testing::Test {
+struct ShellSoundToggles : ::testing::Test {
   void SetUp() override {
     h = boot();
     ASSERT_TRUE(h);
@@ -99,7 +99,7 @@ struct Toggling : ::testing::Test {
   std::unique_ptr<drive::Harness> h;
 };
 
-TEST_F(Toggling, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwitchingOn) {
+TEST_F(ShellSoundToggles, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwitchingOn) {
   // Channel #5 is the settings button's click.
   EXPECT_EQ(tap(kTogglemusic), (std::vector<std::string>{"volume #3 0", "play _1Mainbuttons #6", "volume #6 0.7"}));
   EXPECT_EQ(h->num("Togglemusicstate"), 2);
@@ -121,7 +121,7 @@ TEST_F(Toggling, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwitchingOn)
   EXPECT_EQ(h->sound.events.back(), "volume #8 0.7") << "no toggle starts or stops the music";
 }
 
-TEST_F(Toggling, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn) {
+TEST_F(ShellSoundToggles, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn) {
   tap(kTogglemusic);  // music off; its click on #6
   const double earlier_click = h->sound.volumes[4];
   size_t from = h->sound.events.size();
@@ -139,7 +139,7 @@ TEST_F(Toggling, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn
   EXPECT_EQ(h->sound.volumes[4], earlier_click) << "an earlier click finishes at its own volume";
 }
 
-TEST_F(Toggling, SwitchingTheMusicOnAfterHomePlaysNothingUntilTheNextChoice) {
+TEST_F(ShellSoundToggles, SwitchingTheMusicOnAfterHomePlaysNothingUntilTheNextChoice) {
   tap(kTogglemusic);  // off
   ASSERT_EQ(h->tap("Settingboxes.Settingbox.Homebutton"), "");
   ASSERT_TRUE(h->click("Panels3.Settingbutton"));
