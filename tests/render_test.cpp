@@ -241,3 +241,7 @@ TEST(Render, PngBytesHoldThePicture) {
   EXPECT_EQ(back.pixels[6] >> 24, 0u);
   EXPECT_TRUE(render::encode_png(rt::Image{}).empty());
 }
+
+// fontconfig keeps some of what cairo's text drawing asks of it until the process ends, in
+// memory no pointer reaches; that is the library's own and not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
