@@ -289,6 +289,16 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
     EXPECT_GT(likeness(shown, title), 0.97);
   }
 
+  // A new window shape is laid out anew.
+  run_output(xdo + "windowmove " + window + " 0 0 windowsize " + window + " 900 600");  // all of it on the screen
+  twin.resize(900, 600);
+  twin.advance(400);
+  const rt::Image wide = twin.capture.capture(twin.root(), 900, 600);
+  EXPECT_TRUE(eventually([&] {
+    shown = window_picture(x.display, window);
+    return shown.width == 900 && shown.height == 600 && likeness(shown, wide) > 0.97;
+  })) << "the resized window never matched; likeness " << likeness(shown, wide);
+
   // Asked to quit, the app ends cleanly.
   kill(app.pid, SIGTERM);
   EXPECT_EQ(app.wait_exit(5000ms), 0) << file_text(tmp.path / "app.log");
