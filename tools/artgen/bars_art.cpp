@@ -106,7 +106,8 @@ void strip_toolbar(Art& art) {
 // below the pages' buttons.
 void container(Art& art) {
   SymbolDef& box = art.clip("Panels2", 1);
-  box.frames[0].shapes = {rect(0, 0, kBoxW, kBoxH, {kPanel, kDark, 2})};
+  // The outline lies inside the box, so the box measures exactly kBoxW × kBoxH.
+  box.frames[0].shapes = {rect(1, 1, kBoxW - 2, kBoxH - 2, {kPanel, kDark, 2})};
   for (const auto* c : panels::characters()) {
     std::string panel(c->panel);
     box.frames[0].items.push_back(place(panel, panel, 0, 0, kPageScale));
