@@ -20,6 +20,7 @@ class ActionsTest : public ::testing::Test {
     auto made = drive::Harness::create({.width = 1080, .height = 1920});
     ASSERT_TRUE(made.ok()) << made.error;
     h = std::move(*made.value);
+    h->sound.events.clear();  // start-up plays the click once, muted; count only what taps play
     // Until the root's start-up script runs these steps itself, run them as it will.
     if (!h->member("areyousure")) {
       actions::reset_confirm_state(ctx());

@@ -1,11 +1,90 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "colour/panel_tables.h"
+#include "corvane/utils/cvn_colorpicker.h"
 #include "kit.h"
 
 namespace artgen {
 
+namespace {
+
+// Where things stand in the panel (1080 x 620, the items panels' box). The containers hold
+// the grids: left swatches from container x 5, right ones from x 315, rows from y 74.
+constexpr double kContainerX = 20;
+constexpr double kTargetSize = 56;  // fits the background row's steps of 60
+
+const std::map<std::string_view, std::string> kTargetLabels = {
+    {"Colorbodybutton", "Skin"},       {"CatColorbodybutton", "Skin"},    {"Colormouthbutton", "Mouth"},
+    {"Colorlimbsbutton", "Limbs"},     {"Coloreyebrowbutton", "Brows"},   {"Coloreyebutton", "Eyes"},
+    {"Colorstrandbutton", "Strands"},  {"Colortailbutton", "Tails"},      {"Colorstrandbutton2", "Strands"},
+    {"Colortailbutton2", "Tails"},
+};
+
+const char* kPageTitles[] = {"Skin",   "Brows & eyes", "Mouth",    "Front hair", "Back hair", "Strands & tails", "Torso / full hair",
+                             "Lower",  "Coat",         "Shoes",    "Bonus items", "Effect & background", "Background items",
+                             "More bonus items"};
+
+std::string target_label(const colour::TargetButton& b) {
+  if (auto it = kTargetLabels.find(b.name); it != kTargetLabels.end()) return it->second;
+  // Bonus and background rows read by their place in the row.
+  const double step = b.page == 13 && b.name.rfind("Warrior", 0) == 0 ? 60 : 85;
+  const int place = static_cast<int>(std::lround((b.marker_x - colour::kFirstMarkerX) / step)) + 1;
+  return (b.page == 13 ? "BG " : "Item ") + std::to_string(place);
+}
+
+// A palette tab shows its palette: the middle colour of its scheme, as the picker reads it.
+uint32_t palette_colour(std::string_view scheme) {
+  corvane::utils::CvnColorpicker probe(5);
+  probe.AddColorsFromScheme(std::string(scheme));
+  if (probe.colors().empty()) return kMid;
+  const rt::ColourTransform& t = probe.colors()[probe.colors().size() / 2];
+  auto ch = [](double m) { return static_cast<uint32_t>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); };
+  return 0xff000000u | ch(t.rm) << 16 | ch(t.gm) << 8 | ch(t.bm);
+}
+
+}  // namespace
+
 void build_colour_panel(Art& art) {
-  SymbolDef& panel = art.clip("Panels2color", 14, true);
-  for (int f = 0; f < 14; ++f)
-    panel.frames[f].shapes = {rect(0, 0, 1080, 620, {kPanel, kDark, 2}), text("Colours " + std::to_string(f + 1), 540, 40, 30)};
+  for (const auto& t : colour::palette_tabs()) {
+    // A faint bed under each grid, so an empty place reads as part of the palette.
+    SymbolDef& box = art.clip(std::string(t.container), 1);
+    box.frames[0].shapes = {rect(0, 70, 290, 230, fill_only(kLight)), rect(310, 70, 290, 230, fill_only(kLight))};
+    art.button(std::string(t.button), {round_rect(0, 0, 56, 56, 8, {palette_colour(t.scheme), kDark, 2.5f})});
+  }
+  for (const auto& b : colour::target_buttons())
+    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize);
+
+  SymbolDef& marker = art.clip(colour::kMarker, 1);
+  marker.frames[0].shapes = {round_rect(-6, -6, kTargetSize + 12, kTargetSize + 12, 10, outline(kAccent, 5))};
+  // The cover takes every tap over the right grid of whichever tab is shown.
+  SymbolDef& cover = art.clip(colour::kCover, 1, true);
+  cover.frames[0].shapes = {rect(kContainerX + 305, 66, 300, 238, {kShade, kDark, 2}),
+                            text("One colour layer", kContainerX + 455, 190, 22, kInk, 0, true)};
+  art.label_button("Randomcolor1", "Random", 200, 64);
+  art.label_button("Randomcolor2", "Random", 200, 64);
+  art.label_button("Gotoitems", "Items", 200, 80);
+
+  SymbolDef& panel = art.clip(colour::kPanel, colour::kTargetPages, true);
+  for (int page = 1; page <= colour::kTargetPages; ++page) {
+    FrameDef& f = panel.frames[page - 1];
+    f.shapes = {rect(0, 0, 1080, 620, {kPanel, kDark, 2}), text(kPageTitles[page - 1], 320, 44, 28, kInk, 0, true),
+                text("Palettes", 860, 44, 24, kInk, 0, true)};
+    for (const auto& t : colour::palette_tabs())
+      f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
+    for (const auto& b : colour::target_buttons())
+      if (b.page == page) f.items.push_back(place(std::string(b.name), std::string(b.name), b.marker_x, colour::kMarkerY));
+    f.items.push_back(place(colour::kCover, colour::kCover));
+    f.items.push_back(place(colour::kMarker, colour::kMarker, colour::kFirstMarkerX, colour::kMarkerY));
+    for (const auto& t : colour::palette_tabs()) {
+      const int i = t.tab - 1;
+      f.items.push_back(place(std::string(t.button), std::string(t.button), 650 + (i % 7) * 60, 80 + (i / 7) * 66));
+    }
+    f.items.push_back(place("Randomcolor1", "Randomcolor1", 65, 400));
+    f.items.push_back(place("Randomcolor2", "Randomcolor2", 375, 400));
+    f.items.push_back(place("Gotoitems", "Gotoitems", 440, 525));
+  }
 }
 
 }  // namespace artgen
