@@ -66,14 +66,17 @@ TEST_F(RandomItems, WarriorDrawsLandOnTheirFramesInOrder) {
   if (!has_part_slots("Warrior")) GTEST_SKIP() << "the Warrior's rig has no part slots yet";
   show("Warrior");
   for (const auto& l : kWarrior) h->random.push(l.u);
-  for (const char* s : {"WarriorBackground1", "WarriorBackground2"}) slot("Warrior", s)->goto_and_stop(2);
+  std::map<std::string, int> kept;
+  for (const char* s : {"WarriorBackground1", "WarriorBackground2", "WarriorSkincolor"}) {
+    slot("Warrior", s)->goto_and_stop(slot("Warrior", s)->total_frames());
+    kept[s] = slot("Warrior", s)->current_frame();
+  }
   size_t before = draws();
   roll_now();
   EXPECT_EQ(draws() - before, 30u);
   for (const auto& l : kWarrior)
     for (const char* s : l.slots) EXPECT_EQ(h->frame_of(std::string("WarriorCharacter.") + s), shown(l.frame)) << s;
-  EXPECT_EQ(h->frame_of("WarriorCharacter.WarriorBackground1"), 2);
-  EXPECT_EQ(h->frame_of("WarriorCharacter.WarriorBackground2"), 2);
+  for (const auto& [s, frame] : kept) EXPECT_EQ(slot("Warrior", s)->current_frame(), frame) << s;
 }
 
 // The Cat's bonus item groups 2 and 3 are not drawn while the arm of their side shows pose 3
