@@ -109,7 +109,7 @@ TEST_F(RandomItems, CatArmPoseDecidesWhetherTheSideBonusGroupIsDrawn) {
     slot("Cat", "CatArmright1")->goto_and_stop(c.right_before);
     // effect, left arm, right arm, two legs, five extras, nose, mouth, mouth piercing, eyebrows,
     // eyes, hair front, back, strands, tails, full, torso, bottomwear, coat, shoes, bonus group 1
-    push({0.5, c.left_u, c.right_u, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.99, 0.0, 0.5, 0.99, 0.5, 0.5, 0.5, 0.5,
+    push({0.5, c.left_u, c.right_u, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.99, 0.99, 0.5, 0.99, 0.5, 0.5, 0.5, 0.5,
           0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     push({0.99, 0.6, 0.25});
     size_t before = draws();
@@ -126,7 +126,7 @@ TEST_F(RandomItems, CatArmPoseDecidesWhetherTheSideBonusGroupIsDrawn) {
     EXPECT_EQ(h->frame_of("CatCharacter.CatBackground2"), shown(c.background));
     // The mouth and its piercing draw apart (N 12 and 9); the eyes reach past their buttons (N 16).
     EXPECT_EQ(h->frame_of("CatCharacter.CatMouth1"), 11);
-    EXPECT_EQ(h->frame_of("CatCharacter.CatMouth2"), 1);
+    EXPECT_EQ(h->frame_of("CatCharacter.CatMouth2"), 8);
     EXPECT_EQ(h->frame_of("CatCharacter.CatEye3"), 15);
   }
 }
