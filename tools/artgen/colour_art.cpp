@@ -54,7 +54,7 @@ void build_colour_panel(Art& art) {
     art.button(std::string(t.button), {round_rect(0, 0, 56, 56, 8, {palette_colour(t.scheme), kDark, 2.5f})});
   }
   for (const auto& b : colour::target_buttons())
-    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize);
+    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize, kWhite, 14);
 
   SymbolDef& marker = art.clip(colour::kMarker, 1);
   marker.frames[0].shapes = {round_rect(-6, -6, kTargetSize + 12, kTargetSize + 12, 10, outline(kAccent, 5))};
