@@ -1,76 +1,141 @@
-// Heroloom on the desktop: an SDL2 window drawn with cairo.
+// Heroloom on the desktop: an SDL2 window drawn with cairo, sound through SDL2_mixer, and
+// the user's own folders for the store and the pictures.
 #include <SDL.h>
-#include <cairo.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/app.h"
+#include "desktop/ads.h"
+#include "desktop/channel_sound.h"
+#include "desktop/file_store.h"
+#include "desktop/folders.h"
+#include "desktop/log.h"
+#include "desktop/permission.h"
+#include "desktop/photo_folder.h"
+#include "desktop/settings.h"
+#include "host/loop.h"
+#include "host/sdl_mixer.h"
+#include "host/window.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Options {
   std::string artwork = std::string(HEROLOOM_ASSET_DIR) + "/artwork.json";
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--artwork" && i + 1 < argc) artwork = argv[++i];
-  auto loaded = art::load_file(artwork);
+  bool simulated_ads = false;
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: heroloom [--artwork FILE] [--ads=simulated|none]\n");
+  return 2;
+}
+
+class SdlBrowser : public rt::BrowserService {
+ public:
+  void open(const std::string& url) override {
+    // Only web pages: an address of another kind would have the desktop open a file or run a handler.
+    if (desktop::is_web_address(url)) SDL_OpenURL(url.c_str());
+  }
+};
+
+class Control : public rt::AppControl {
+ public:
+  void quit() override { asked = true; }
+  bool asked = false;
+};
+
+// A window of the phone's shape that fits the screen.
+void first_size(int& w, int& h) {
+  w = 540, h = 960;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) {
+    h = std::min(1280, usable.h * 9 / 10);
+    w = h * 9 / 16;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--artwork" && i + 1 < argc) opt.artwork = argv[++i];
+    else if (a == "--ads=simulated") opt.simulated_ads = true;
+    else if (a == "--ads=none") opt.simulated_ads = false;
+    else return usage();
+  }
+
+  auto loaded = art::load_file(opt.artwork);
   if (!loaded.ok()) {
     std::fprintf(stderr, "heroloom: %s\n", loaded.error.c_str());
     return 1;
   }
   auto def = std::make_shared<const rt::ArtworkDef>(std::move(*loaded.value));
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+  const std::string asset_dir = std::filesystem::path(opt.artwork).parent_path().string();
+  auto settings = desktop::load_settings((asset_dir.empty() ? "." : asset_dir) + "/settings.json");
+  if (!settings.error.empty()) {
+    std::fprintf(stderr, "heroloom: %s\n", settings.error.c_str());
+    return 1;
+  }
+
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches, once
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "heroloom: cannot open a window: %s\n", SDL_GetError());
     return 1;
   }
-  int w = 540, h = 960;
-  SDL_Window* win = SDL_CreateWindow("Heroloom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
-  if (!win) {
-    std::fprintf(stderr, "heroloom: cannot open a window: %s\n", SDL_GetError());
+  int w, h;
+  first_size(w, h);
+  host::Window window;
+  std::string error;
+  if (!window.open(w, h, error)) {
+    std::fprintf(stderr, "heroloom: cannot open a window: %s\n", error.c_str());
+    SDL_Quit();
     return 1;
   }
-  rt::RecordingSound sound;
-  rt::MemoryStore store;
-  rt::RecordingPhotos photos;
-  render::CairoCapture capture;
+
+  const desktop::Env env = desktop::process_env();
   rt::EventQueue queue;
-  rt::ScriptedPermission permission(queue);
-  rt::RecordingBrowser browser;
-  rt::RecordingLog log;
-  rt::ScriptedAds ads(queue, true);
-  rt::ScriptedRandom random(static_cast<unsigned>(SDL_GetTicks()));
-  rt::RecordingControl control;
-  rt::Services sv{&sound, &store, &photos, &capture, &permission, &browser, &log, &ads, &random, &control, &queue};
-  auto booted = app::App::boot(def, sv, w, h);
+  auto mixer = std::make_unique<host::SdlMixer>();
+  if (!mixer->open(error)) {
+    std::fprintf(stderr, "heroloom: no sound: %s\n", error.c_str());
+    mixer.reset();
+  } else {
+    for (const auto& s : def->sounds) {
+      std::string file = (std::filesystem::path(asset_dir) / s.file).string();
+      if (!mixer->load(s.name, file, error)) std::fprintf(stderr, "heroloom: cannot load the sound %s: %s\n", file.c_str(), error.c_str());
+    }
+  }
+  desktop::ChannelSound sound(mixer.get());
+  desktop::FileStore store(desktop::data_folder(env));
+  desktop::PhotoFolder photos(desktop::user_folder(env, "XDG_PICTURES_DIR", "Pictures") + "/Heroloom", render::encode_png);
+  render::CairoCapture capture;
+  desktop::GrantingPermission permission(queue, desktop::user_folder(env, "XDG_DOCUMENTS_DIR", "Documents"));
+  SdlBrowser browser;
+  desktop::StderrLog log;
+  host::Clock clock;
+  desktop::AbsentAds absent_ads;
+  std::unique_ptr<desktop::SimulatedAds> simulated;
+  if (opt.simulated_ads) simulated = std::make_unique<desktop::SimulatedAds>(queue, clock.ms());
+  rt::ScriptedRandom random(static_cast<unsigned>(SDL_GetPerformanceCounter()));
+  Control control;
+  rt::Services sv{&sound, &store, &photos, &capture, &permission, &browser, &log,
+                  simulated ? static_cast<rt::AdService*>(simulated.get()) : &absent_ads,
+                  &random, &control, &queue, settings.hosts};
+
+  auto booted = app::App::boot(def, sv, window.width(), window.height());
   if (!booted.ok()) {
     std::fprintf(stderr, "heroloom: %s\n", booted.error.c_str());
     return 1;
   }
-  app::App& a = **booted.value;
-  Uint32 last = SDL_GetTicks();
-  bool running = true;
-  while (running && !control.quit_asked) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) a.stage().resize(e.window.data1, e.window.data2);
-      if (e.type == SDL_MOUSEBUTTONDOWN) a.stage().press({double(e.button.x), double(e.button.y)});
-      if (e.type == SDL_MOUSEBUTTONUP) a.stage().release({double(e.button.x), double(e.button.y)});
-    }
-    Uint32 now = SDL_GetTicks();
-    a.stage().advance(now - last);
-    last = now;
-    SDL_Surface* surf = SDL_GetWindowSurface(win);
-    cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surf->pixels), CAIRO_FORMAT_RGB24,
-                                                              surf->w, surf->h, surf->pitch);
-    cairo_t* cr = cairo_create(cs);
-    render::draw_root(cr, a.root());
-    cairo_destroy(cr);
-    cairo_surface_destroy(cs);
-    SDL_UpdateWindowSurface(win);
-    SDL_Delay(16);
-  }
-  SDL_DestroyWindow(win);
+  host::Loop loop(**booted.value, window, sound, simulated.get(), control, clock);
+  int status = loop.run();
+  booted.value->reset();
   SDL_Quit();
-  return 0;
+  return status;
 }

@@ -2,72 +2,12 @@
 
 #include <algorithm>
 
+#include "render/draw.h"
+
 namespace render {
 
-namespace {
-
-void set_colour(cairo_t* cr, uint32_t argb, const rt::ColourTransform& ct, double alpha) {
-  uint32_t c = ct.apply(argb);
-  cairo_set_source_rgba(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0,
-                        ((c >> 24) & 0xff) / 255.0 * alpha);
-}
-
-void trace_path(cairo_t* cr, const std::vector<float>& p) {
-  cairo_new_path(cr);
-  for (size_t i = 0; i < p.size();) {
-    int op = static_cast<int>(p[i++]);
-    switch (op) {
-      case rt::kMove: cairo_move_to(cr, p[i], p[i + 1]); i += 2; break;
-      case rt::kLine: cairo_line_to(cr, p[i], p[i + 1]); i += 2; break;
-      case rt::kCubic: cairo_curve_to(cr, p[i], p[i + 1], p[i + 2], p[i + 3], p[i + 4], p[i + 5]); i += 6; break;
-      default: cairo_close_path(cr); break;
-    }
-  }
-}
-
-void draw_shape(cairo_t* cr, const rt::Shape& s, const rt::ColourTransform& ct, double alpha) {
-  if (s.kind == rt::Shape::Kind::Text) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           s.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, s.font_size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, s.text.c_str(), &ext);
-    double x = s.align < 0 ? s.x : s.align > 0 ? s.x - ext.x_advance : s.x - ext.x_advance / 2;
-    cairo_move_to(cr, x, s.y);
-    set_colour(cr, s.fill, ct, alpha);
-    cairo_show_text(cr, s.text.c_str());
-    return;
-  }
-  trace_path(cr, s.path);
-  if (s.has_fill) {
-    set_colour(cr, s.fill, ct, alpha);
-    if (s.has_stroke) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
-  }
-  if (s.has_stroke) {
-    set_colour(cr, s.stroke, ct, alpha);
-    cairo_set_line_width(cr, s.stroke_width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
-}
-
-}  // namespace
-
 void draw_clip(cairo_t* cr, const rt::Clip& clip, const rt::ColourTransform& outer, double outer_alpha) {
-  if (!clip.visible() || !clip.present()) return;
-  const double alpha = outer_alpha * clip.alpha();
-  if (alpha <= 0 || clip.scale_x() == 0 || clip.scale_y() == 0) return;
-  const rt::ColourTransform ct = outer.after(clip.colour());
-  cairo_save(cr);
-  cairo_translate(cr, clip.x(), clip.y());
-  cairo_scale(cr, clip.scale_x(), clip.scale_y());
-  if (const rt::FrameDef* f = clip.drawn_frame())
-    for (const auto& s : f->shapes) draw_shape(cr, s, ct, alpha);
-  for (const auto& s : clip.own_shapes()) draw_shape(cr, s, ct, alpha);
-  for (const auto& c : clip.children()) draw_clip(cr, *c, ct, alpha);
-  cairo_restore(cr);
+  draw_tree(cr, clip, outer, outer_alpha, rt::Affine{}, nullptr);
 }
 
 void draw_root(cairo_t* cr, const rt::Clip& root) {
@@ -105,6 +45,10 @@ rt::Image CairoCapture::capture(rt::Clip& root, int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {  // too large to hold
+    cairo_surface_destroy(surface);
+    return {};
+  }
   cairo_t* cr = cairo_create(surface);
   draw_root(cr, root);
   cairo_destroy(cr);
@@ -113,10 +57,17 @@ rt::Image CairoCapture::capture(rt::Clip& root, int width, int height) {
   return img;
 }
 
-bool write_png(const rt::Image& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0) return false;
+namespace {
+
+// A cairo surface holding the picture, or nullptr.
+cairo_surface_t* surface_of(const rt::Image& image) {
+  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -129,9 +80,31 @@ bool write_png(const rt::Image& image, const std::string& path) {
     }
   }
   cairo_surface_mark_dirty(surface);
+  return surface;
+}
+
+}  // namespace
+
+bool write_png(const rt::Image& image, const std::string& path) {
+  cairo_surface_t* surface = surface_of(image);
+  if (!surface) return false;
   bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok;
+}
+
+std::vector<uint8_t> encode_png(const rt::Image& image) {
+  std::vector<uint8_t> out;
+  cairo_surface_t* surface = surface_of(image);
+  if (!surface) return out;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* v = static_cast<std::vector<uint8_t>*>(closure);
+    v->insert(v->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface, append, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+  cairo_surface_destroy(surface);
+  return out;
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/image.h"
@@ -23,5 +24,7 @@ class CairoCapture : public rt::ScreenCapture {
 
 rt::Image image_from_surface(cairo_surface_t* surface);
 bool write_png(const rt::Image& image, const std::string& path);
+// The bytes of a PNG file of the picture; empty on failure.
+std::vector<uint8_t> encode_png(const rt::Image& image);
 
 }  // namespace render

@@ -70,6 +70,8 @@ class Art {
 // Each part of the artwork is drawn by its own file.
 void build_root(Art& art);         // the root clip and its stacking order
 void build_title(Art& art);        // title screen, settings box, confirm box, dialogs, consent menu
+// Where a title item or the overlay holder stands on the root clip.
+Placement title_placement(const std::string& name);
 void build_bars(Art& art);         // category tab bars, items-panel container, toolbars
 void build_colour_panel(Art& art); // the colour panel
 void build_items_panels(Art& art); // the six items panels from their page tables

@@ -13,8 +13,8 @@ void build_root(Art& art) {
     items.push_back(place(bar, bar));
   for (const char* t : {"titleBG", "titletext", "Playgame1", "Playgame2", "Playgame3", "Playgame4", "Playgame5", "Playgame6",
                         "Linkbutton2", "privacyPolicyInGame_Btn"})
-    items.push_back(place(t, t));
-  items.push_back(place("Settingboxes", "Settingboxes"));
+    items.push_back(title_placement(t));
+  items.push_back(title_placement("Settingboxes"));
 }
 
 }  // namespace artgen

@@ -1,63 +1,168 @@
+#include <map>
+
 #include "kit.h"
 
+// The title screen and the overlays, drawn for a portrait window of 1080 x 1920: the layout
+// pass scales them for other shapes, and until it first runs they stand where placed here.
 namespace artgen {
 
 namespace {
 
-void overlay_box(Art& art, const std::string& name, const std::string& title, double w, double h,
-                 const std::vector<std::pair<std::string, std::string>>& buttons) {
-  SymbolDef& box = art.clip(name, 1);
-  box.takes_taps = true;  // a box over the screen keeps taps from what lies beneath
-  box.frames[0].shapes = {round_rect(0, 0, w, h, 28, {kPanel, kDark, 4}), text(title, w / 2, 80, 44, kInk, 0, true)};
-  double bw = (w - 80) / std::max<size_t>(buttons.size(), 1) - 20, y = h - 150;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    art.label_button(buttons[i].first, buttons[i].second, bw, 100);
-    box.frames[0].items.push_back(place(buttons[i].first, buttons[i].first, 50 + i * (bw + 20), y));
+constexpr uint32_t kNight = 0xff22304a;
+constexpr uint32_t kDusk = 0xff34496e;
+constexpr uint32_t kGold = 0xfff2c14e;
+constexpr uint32_t kCard = 0xfffbf8f2;
+constexpr uint32_t kYes = 0xffcfe8d4;
+constexpr uint32_t kNo = 0xfff1d2cf;
+
+// Character cards: two columns of three rows between the title and the links at the bottom.
+constexpr double kCardW = 460, kCardH = 480;
+
+// Where each title item and the overlay holder stand on a 1080 x 1920 window, as the layout
+// pass would put them there at scale 1.
+const std::map<std::string, std::pair<double, double>>& positions() {
+  static const std::map<std::string, std::pair<double, double>> p = {
+      {"titleBG", {0, 0}},
+      {"titletext", {100, 19.2}},
+      {"Playgame1", {43.2, 172.8}},
+      {"Playgame2", {1036.8 - kCardW, 172.8}},
+      {"Playgame3", {43.2, 960 - kCardH / 2}},
+      {"Playgame4", {1036.8 - kCardW, 960 - kCardH / 2}},
+      {"Playgame5", {43.2, 1804.8 - 90 - kCardH}},
+      {"Playgame6", {1036.8 - kCardW, 1804.8 - 90 - kCardH}},
+      {"Linkbutton2", {390, 1810.8}},
+      {"privacyPolicyInGame_Btn", {769.2, 1810.8}},
+      {"Settingboxes", {162, 460}},
+  };
+  return p;
+}
+
+// A simple figure on a card, so each card reads as a character at a glance.
+std::vector<Shape> figure(double cx, double top, uint32_t accent) {
+  return {
+      ellipse(cx, top + 272, 110, 20, fill_only(0x33000000)),
+      round_rect(cx - 95, top + 130, 190, 140, 60, {accent, kDark, 3}),
+      ellipse(cx, top + 80, 62, 68, {kWhite, kDark, 3}),
+      ellipse(cx - 22, top + 78, 7, 9, fill_only(kInk)),
+      ellipse(cx + 22, top + 78, 7, 9, fill_only(kInk)),
+      line({cx - 18, top + 110, cx, top + 118, cx + 18, top + 110}, kInk, 3),
+  };
+}
+
+std::vector<Shape> card(const std::string& name, uint32_t accent) {
+  std::vector<Shape> s = {round_rect(0, 0, kCardW, kCardH, 36, {kCard, kDark, 4}),
+                          round_rect(16, 16, kCardW - 32, 330, 26, fill_only(accent & 0x55ffffff))};
+  for (const Shape& f : figure(kCardW / 2, 50, accent)) s.push_back(f);
+  s.push_back(text(name, kCardW / 2, 425, 56, kInk, 0, true));
+  return s;
+}
+
+SymbolDef& box(Art& art, const std::string& name, const std::string& title, double w, double h) {
+  SymbolDef& b = art.clip(name, 1);
+  b.takes_taps = true;  // a box over the screen keeps taps from what lies beneath
+  b.frames[0].shapes = {round_rect(0, 0, w, h, 36, {kPanel, kDark, 4}), round_rect(0, 0, w, 120, 36, fill_only(kDusk)),
+                        rect(0, 84, w, 36, fill_only(kDusk)), text(title, w / 2, 80, 52, kWhite, 0, true)};
+  return b;
+}
+
+void add_text(SymbolDef& b, const std::string& line, double x, double y, double size = 36, uint32_t colour = kInk) {
+  b.frames[0].shapes.push_back(text(line, x, y, size, colour));
+}
+
+void add_button(Art& art, SymbolDef& b, const std::string& name, const std::string& label, double x, double y, double w,
+                double h, uint32_t fill = kWhite, double font = 40) {
+  art.label_button(name, label, w, h, fill, font);
+  b.frames[0].items.push_back(place(name, name, x, y));
+}
+
+void build_settings_box(Art& art) {
+  SymbolDef& b = box(art, "Settingbox", "Settings", 756, 1000);
+  for (const auto& [name, label] : std::vector<std::pair<std::string, std::string>>{{"Togglemusic", "Music"},
+                                                                                      {"Togglesound", "Sound"}}) {
+    SymbolDef& t = art.clip(name, 2);
+    t.frames[0].shapes = {round_rect(0, 0, 300, 120, 30, {kYes, kDark, 3}), text(label + ": on", 150, 75, 44, kInk, 0, true)};
+    t.frames[1].shapes = {round_rect(0, 0, 300, 120, 30, {kMid, kDark, 3}), text(label + ": off", 150, 75, 44, kDark, 0, true)};
   }
+  b.frames[0].items.push_back(place("Togglemusic", "Togglemusic", 52, 170));
+  b.frames[0].items.push_back(place("Togglesound", "Togglesound", 404, 170));
+  add_button(art, b, "Homebutton", "Home", 52, 340, 652, 110);
+  add_button(art, b, "Exitgamebutton", "Exit", 52, 480, 652, 110, kNo);
+  add_text(b, "Credits", 378, 680, 40);
+  add_button(art, b, "creditsbutton3", "Sounds", 52, 710, 200, 90, kWhite, 34);
+  add_button(art, b, "creditsbutton4", "Music", 278, 710, 200, 90, kWhite, 34);
+  add_button(art, b, "creditsbutton5", "CC BY 3.0", 504, 710, 200, 90, kWhite, 34);
+  add_button(art, b, "closesettings", "Close", 228, 860, 300, 100, kMid);
+}
+
+void build_confirm_box(Art& art) {
+  SymbolDef& b = box(art, "areyousurebox", "Are you sure?", 700, 520);
+  add_text(b, "This changes the whole character.", 350, 210, 34);
+  add_button(art, b, "areyousureboxyes", "Yes", 50, 260, 280, 110, kYes);
+  add_button(art, b, "areyousureboxno", "No", 370, 260, 280, 110, kNo);
+  add_button(art, b, "dontshowagain", "Don't ask again", 50, 395, 600, 90, kLight);
+}
+
+void build_permission_dialog(Art& art) {
+  SymbolDef& b = box(art, "dialogBox", "Permission", 700, 480);
+  add_text(b, "Saving pictures needs", 350, 210, 38);
+  add_text(b, "access to your storage.", 350, 260, 38);
+  add_button(art, b, "okaybtn", "OK", 200, 320, 300, 110, kYes);
+}
+
+void build_consent_menu(Art& art) {
+  SymbolDef& b = box(art, "GDPR_Menu", "Your privacy", 720, 760);
+  for (auto [i, line] : std::vector<std::pair<int, std::string>>{{0, "We show adverts to keep"},
+                                                                  {1, "this app free. May our"},
+                                                                  {2, "partners use your data to"},
+                                                                  {3, "show adverts that suit you?"}})
+    add_text(b, line, 360, 200 + i * 50, 36);
+  add_button(art, b, "optIn_Btn", "Yes, agree", 40, 420, 310, 120, kYes);
+  add_button(art, b, "optOut_Btn", "No, thanks", 370, 420, 310, 120, kNo);
+  add_button(art, b, "privacyPolicy_Btn", "Privacy policy", 160, 590, 400, 100, kLight);
 }
 
 }  // namespace
 
+Placement title_placement(const std::string& name) {
+  auto it = positions().find(name);
+  auto [x, y] = it == positions().end() ? std::pair<double, double>{0, 0} : it->second;
+  return place(name, name, x, y);
+}
+
 void build_title(Art& art) {
   SymbolDef& bg = art.clip("titleBG", 1, true);
-  bg.frames[0].shapes = {rect(0, 0, 1080, 1920, fill_only(0xff2d3e50))};
+  bg.frames[0].shapes = {rect(0, 0, 1080, 1920, fill_only(kNight)), ellipse(540, 980, 700, 820, fill_only(0x1affffff)),
+                         rect(0, 1760, 1080, 160, fill_only(kDusk))};
   SymbolDef& tt = art.clip("titletext", 1);
-  tt.frames[0].shapes = {text("Heroloom", 540, 300, 120, kWhite, 0, true)};
-  const char* names[] = {"Warrior", "Empress", "Noble", "Science", "Cat", "Assassin"};
+  tt.frames[0].shapes = {round_rect(0, 0, 880, 145, 40, fill_only(0x22ffffff)), text("Heroloom", 440, 112, 110, kGold, 0, true)};
+
+  const std::pair<const char*, uint32_t> cards[] = {{"Warrior", 0xffb5523b}, {"Empress", 0xff8e5bb5}, {"Noble", 0xff3b78b5},
+                                                    {"Science", 0xff3ba58c}, {"Cat", 0xffd08a2e},     {"Assassin", 0xff4a4a5a}};
   for (int i = 0; i < 6; ++i) {
     std::string n = "Playgame" + std::to_string(i + 1);
     if (i == 3) {
       // A clip that takes taps rather than a button: it acts as one all the same.
       SymbolDef& c = art.clip(n, 1, true);
-      c.frames[0].shapes = {round_rect(0, 0, 420, 160, 30, {kWhite, kDark, 3}), text(names[i], 210, 100, 56, kInk, 0, true)};
+      c.frames[0].shapes = card(cards[i].first, cards[i].second);
     } else {
-      art.label_button(n, names[i], 420, 160);
+      art.button(n, card(cards[i].first, cards[i].second));
     }
   }
-  art.label_button("Linkbutton2", "Our site", 300, 90);
-  art.label_button("privacyPolicyInGame_Btn", "Privacy", 300, 90);
+  art.label_button("Linkbutton2", "Our website", 300, 90, kWhite, 38);
+  art.label_button("privacyPolicyInGame_Btn", "Privacy", 300, 90, kLight, 38);
 
-  overlay_box(art, "Settingbox", "Settings", 800, 1100,
-              {{"Homebutton", "Home"}, {"Exitgamebutton", "Exit"}, {"closesettings", "Close"}});
-  for (const char* t : {"Togglemusic", "Togglesound"}) {
-    SymbolDef& tog = art.clip(t, 2);
-    tog.frames[0].shapes = {round_rect(0, 0, 300, 100, 20, {kWhite, kDark, 3}), text(std::string(t).substr(6) + " on", 150, 65, 40)};
-    tog.frames[1].shapes = {round_rect(0, 0, 300, 100, 20, {kShade, kDark, 3}), text(std::string(t).substr(6) + " off", 150, 65, 40)};
-  }
-  for (int i = 3; i <= 5; ++i) art.label_button("creditsbutton" + std::to_string(i), "Credits " + std::to_string(i - 2), 220, 90);
-  auto& sb = art.get("Settingbox").frames[0].items;
-  sb.push_back(place("Togglemusic", "Togglemusic", 100, 200));
-  sb.push_back(place("Togglesound", "Togglesound", 420, 200));
-  for (int i = 3; i <= 5; ++i) sb.push_back(place("creditsbutton" + std::to_string(i), "creditsbutton" + std::to_string(i), 40 + (i - 3) * 250, 400));
+  build_settings_box(art);
+  build_confirm_box(art);
+  build_permission_dialog(art);
+  build_consent_menu(art);
 
-  overlay_box(art, "areyousurebox", "Are you sure?", 800, 500,
-              {{"areyousureboxyes", "Yes"}, {"areyousureboxno", "No"}, {"dontshowagain", "Don't ask"}});
-  overlay_box(art, "dialogBox", "Allow storage to save pictures", 800, 500, {{"okaybtn", "OK"}});
-  overlay_box(art, "GDPR_Menu", "Personalised adverts?", 900, 700,
-              {{"optIn_Btn", "Yes"}, {"optOut_Btn", "No"}, {"privacyPolicy_Btn", "Privacy"}});
-
+  // All four overlays share one centre, so the holder is as wide as the widest of them.
   SymbolDef& boxes = art.clip("Settingboxes", 1);
-  for (const char* b : {"Settingbox", "areyousurebox", "dialogBox", "GDPR_Menu"}) boxes.frames[0].items.push_back(place(b, b, 140, 400));
+  auto& items = boxes.frames[0].items;
+  items.push_back(place("Settingbox", "Settingbox", 0, 0));
+  items.push_back(place("areyousurebox", "areyousurebox", 28, 240));
+  items.push_back(place("dialogBox", "dialogBox", 28, 260));
+  items.push_back(place("GDPR_Menu", "GDPR_Menu", 18, 120));
 }
 
 }  // namespace artgen

@@ -16,6 +16,9 @@ namespace corvane::utils {
 //
 // The picker owns its picker clip. A caller that wants the grid on screen attaches the clip to
 // a parent (the parent's tree then holds it) and detaches it again; the picker never moves it.
+// A picker that goes while attached takes its clip out of the parent. While attached, the clip
+// lives no longer than the parent's tree: a picker must not outlive the tree it is attached to
+// except to be destroyed.
 class CvnColorpicker {
  public:
   explicit CvnColorpicker(int columns, rt::RandomSource* random = nullptr);
@@ -40,6 +43,7 @@ class CvnColorpicker {
   void AddButtonEventhandlers(rt::HandlerRef handler);
   void RemoveEventhandlers(const rt::HandlerRef& handler);
   void UpdateButtons();
+  // Clicks one swatch drawn from the random source; without swatches or a source it does nothing.
   void SetRandomColor();
 
   // Puts the picker clip on top of parent's children at (x, y); detach() takes it back.
@@ -52,7 +56,7 @@ class CvnColorpicker {
  private:
   void CreateDefaultSchemes();
   void ClearPickerClip();
-  void LayOutButtons();
+  void LayOutButtons(std::vector<std::unique_ptr<rt::Clip>> swatches);
 
   int _numberOfCols;
   int _margin = 0;

@@ -44,8 +44,8 @@ struct Page {
   int page = 1;
   int target = 1;               // the colour panel's target page this page selects
   bool shows_gotocolors = true; // in narrow layouts; false: the page leaves Gotocolors alone
-  std::vector<Button> buttons;  // in wiring order
-  std::vector<Strip> strips;
+  std::vector<Button> buttons = {};  // in wiring order
+  std::vector<Strip> strips = {};
 };
 
 // What a slot's frames mean, for the artwork: frame k is variant k; frame 1 is nothing and
@@ -69,35 +69,69 @@ struct Character {
 };
 
 // --- row builders, so a table reads like its source ---
+inline Button make_row(std::string_view name, Kind kind) {
+  Button b;
+  b.name = name;
+  b.kind = kind;
+  return b;
+}
 inline Button set(std::string_view name, int frame, std::vector<SlotPath> slots) {
-  return {.name = name, .kind = Kind::Set, .slots = std::move(slots), .frame = frame};
+  Button b = make_row(name, Kind::Set);
+  b.slots = std::move(slots);
+  b.frame = frame;
+  return b;
 }
 inline Button pick(std::string_view name, int frame, std::vector<SlotPath> slots) {
-  return {.name = name, .kind = Kind::PickOrRemove, .slots = std::move(slots), .frame = frame};
+  Button b = make_row(name, Kind::PickOrRemove);
+  b.slots = std::move(slots);
+  b.frame = frame;
+  return b;
 }
 inline Button onoff(std::string_view name, SlotPath slot) {
-  return {.name = name, .kind = Kind::OnOff, .slots = {slot}};
+  Button b = make_row(name, Kind::OnOff);
+  b.slots = {slot};
+  return b;
 }
 inline Button from_none(std::string_view name, int frame, SlotPath slot) {
-  return {.name = name, .kind = Kind::FromNone, .slots = {slot}, .frame = frame};
+  Button b = make_row(name, Kind::FromNone);
+  b.slots = {slot};
+  b.frame = frame;
+  return b;
 }
 inline Button visibility(std::string_view name, SlotPath test, std::vector<SlotPath> driven) {
-  return {.name = name, .kind = Kind::Visibility, .slots = std::move(driven), .test = test};
+  Button b = make_row(name, Kind::Visibility);
+  b.slots = std::move(driven);
+  b.test = test;
+  return b;
 }
 inline Button swap(std::string_view name, std::vector<std::pair<SlotPath, SlotPath>> pairs) {
-  return {.name = name, .kind = Kind::Swap, .pairs = std::move(pairs)};
+  Button b = make_row(name, Kind::Swap);
+  b.pairs = std::move(pairs);
+  return b;
 }
 inline Button roll(std::string_view name, int n, std::vector<SlotPath> slots) {
-  return {.name = name, .kind = Kind::Random, .slots = std::move(slots), .n = n};
+  Button b = make_row(name, Kind::Random);
+  b.slots = std::move(slots);
+  b.n = n;
+  return b;
 }
 inline Button roll_each(std::string_view name, int n, std::vector<SlotPath> slots) {
-  return {.name = name, .kind = Kind::RandomEach, .slots = std::move(slots), .n = n};
+  Button b = make_row(name, Kind::RandomEach);
+  b.slots = std::move(slots);
+  b.n = n;
+  return b;
 }
 inline Button roll_each(std::string_view name, std::vector<int> ns, std::vector<SlotPath> slots) {
-  return {.name = name, .kind = Kind::RandomEach, .slots = std::move(slots), .ns = std::move(ns)};
+  Button b = make_row(name, Kind::RandomEach);
+  b.slots = std::move(slots);
+  b.ns = std::move(ns);
+  return b;
 }
 inline Button strip_toggle(std::string_view name, std::string_view strip) {
-  return {.name = name, .kind = Kind::StripToggle, .strip = strip, .click = false};
+  Button b = make_row(name, Kind::StripToggle);
+  b.strip = strip;
+  b.click = false;
+  return b;
 }
 inline Button silent(Button b) {
   b.click = false;

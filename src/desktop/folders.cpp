@@ -1,0 +1,70 @@
+#include "desktop/folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+
+Env process_env() {
+  return [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v ? v : "");
+  };
+}
+
+std::string home_folder(const Env& env) {
+  std::string home = env("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/tmp";
+}
+
+std::string data_folder(const Env& env) {
+  std::string base = env("XDG_DATA_HOME");
+  // Relative values are invalid by the XDG rules and would land wherever the app was started.
+  if (base.empty() || base[0] != '/') base = home_folder(env) + "/.local/share";
+  return base + "/heroloom";
+}
+
+std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home) {
+  std::istringstream in(text);
+  std::string line, found;
+  while (std::getline(in, line)) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] == '#') continue;
+    if (line.compare(at, key.size(), key) != 0) continue;
+    size_t eq = line.find_first_not_of(" \t", at + key.size());
+    if (eq == std::string::npos || line[eq] != '=') continue;
+    size_t open = line.find('"', eq);
+    size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) continue;
+    std::string v = line.substr(open + 1, close - open - 1);
+    // The file allows only "$HOME/..." or an absolute path.
+    if (v == "$HOME") v = home;
+    else if (v.rfind("$HOME/", 0) == 0) v = home + v.substr(5);
+    else if (v.empty() || v[0] != '/') continue;
+    while (v.size() > 1 && v.back() == '/') v.pop_back();
+    found = v;  // the last entry wins, as the shell that sources the file would do
+  }
+  return found;
+}
+
+std::string user_folder(const Env& env, const std::string& key, const std::string& fallback) {
+  const std::string home = home_folder(env);
+  std::string config = env("XDG_CONFIG_HOME");
+  if (config.empty() || config[0] != '/') config = home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  if (in) {
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string v = parse_user_dirs(ss.str(), key, home);
+    if (!v.empty()) return v;
+  }
+  return home + "/" + fallback;
+}
+
+}  // namespace desktop

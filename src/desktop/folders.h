@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace desktop {
+
+// Reads an environment variable; empty when unset. Tests give their own.
+using Env = std::function<std::string(const char*)>;
+Env process_env();
+
+// The user's home folder: $HOME, else the password database's entry.
+std::string home_folder(const Env& env);
+// $XDG_DATA_HOME (when absolute) or ~/.local/share, with the app's own folder "heroloom".
+std::string data_folder(const Env& env);
+// A folder named in user-dirs.dirs ("XDG_PICTURES_DIR", "XDG_DOCUMENTS_DIR"), read from
+// $XDG_CONFIG_HOME or ~/.config; $HOME/fallback when the file or the entry is missing.
+std::string user_folder(const Env& env, const std::string& key, const std::string& fallback);
+// The value of one entry in the text of a user-dirs.dirs file, $HOME expanded; "" if absent.
+std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home);
+
+}  // namespace desktop

@@ -1,0 +1,80 @@
+#include "desktop/settings.h"
+
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace desktop {
+
+bool is_host_name(const std::string& host) {
+  if (host.empty() || host.size() > 253) return false;
+  size_t colon = host.find(':');
+  std::string name = host.substr(0, colon);
+  if (name.empty() || name.front() == '.' || name.front() == '-' || name.back() == '.') return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+  if (colon == std::string::npos) return true;
+  std::string port = host.substr(colon + 1);
+  if (port.empty() || port.size() > 5) return false;
+  for (char c : port)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return std::stoi(port) > 0 && std::stoi(port) < 65536;
+}
+
+bool is_web_address(const std::string& url) {
+  auto starts = [&](const char* scheme) {
+    size_t n = std::char_traits<char>::length(scheme);
+    if (url.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+  };
+  if (!starts("http://") && !starts("https://")) return false;
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+SettingsResult parse_settings(const std::string& text, const std::string& name) {
+  SettingsResult r;
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    r.error = name + ": not a JSON object";
+    return r;
+  }
+  const std::pair<const char*, std::string*> fields[] = {
+      {"site_host", &r.hosts.site},
+      {"privacy_host", &r.hosts.privacy},
+      {"sound_source_host", &r.hosts.sound_source},
+      {"music_source_host", &r.hosts.music_source},
+      {"licence_host", &r.hosts.licence},
+  };
+  for (auto [key, out] : fields) {
+    auto it = j.find(key);
+    if (it == j.end()) {
+      r.error = name + ": \"" + key + "\" is missing";
+      return r;
+    }
+    if (!it->is_string() || !is_host_name(it->get<std::string>())) {
+      r.error = name + ": \"" + key + "\" is not a host name";
+      return r;
+    }
+    *out = it->get<std::string>();
+  }
+  return r;
+}
+
+SettingsResult load_settings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    SettingsResult r;
+    r.error = path + ": cannot be read";
+    return r;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse_settings(ss.str(), path);
+}
+
+}  // namespace desktop

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "runtime/services.h"
+
+namespace desktop {
+
+struct SettingsResult {
+  rt::LinkHosts hosts;
+  std::string error;  // "" when the file was read; otherwise what is wrong, naming the file
+};
+
+// Reads the settings file: one JSON object with the five link hosts ("site_host",
+// "privacy_host", "sound_source_host", "music_source_host", "licence_host"), each a plain host
+// name with an optional port. Anything else is an error.
+SettingsResult load_settings(const std::string& path);
+SettingsResult parse_settings(const std::string& text, const std::string& name_for_errors);
+
+bool is_host_name(const std::string& host);
+// An absolute http or https address without spaces or control characters.
+bool is_web_address(const std::string& url);
+
+}  // namespace desktop

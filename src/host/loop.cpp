@@ -1,0 +1,112 @@
+#include "host/loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+bool Loop::quitting() const { return closed_ || quit_asked_() || app_.stage().quit_requested(); }
+
+void Loop::press(double x, double y) {
+  if (ads_ && ads_->showing()) {
+    ads_->close_advert();
+    painter_.invalidate();
+    return;
+  }
+  app_.stage().press({x, y});
+}
+
+void Loop::release(double x, double y) {
+  if (ads_ && ads_->showing()) return;
+  app_.stage().release({x, y});
+}
+
+void Loop::handle(const SDL_Event& e) {
+  rt::Stage& stage = app_.stage();
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          window_.resized(e.window.data1, e.window.data2);
+          painter_.invalidate();
+          advert_drawn_ = false;
+          stage.resize(e.window.data1, e.window.data2);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: stage.activate(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: stage.deactivate(); break;
+        case SDL_WINDOWEVENT_LEAVE: stage.hover({-1e9, -1e9}); break;
+        case SDL_WINDOWEVENT_EXPOSED: window_.present({}); break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) press(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) release(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !(ads_ && ads_->showing())) stage.hover({double(e.motion.x), double(e.motion.y)});
+      break;
+    // The first finger down is the pointer; others are ignored until it lifts.
+    case SDL_FINGERDOWN:
+      if (!finger_down_) {
+        finger_down_ = true;
+        finger_ = e.tfinger.fingerId;
+        press(e.tfinger.x * window_.width(), e.tfinger.y * window_.height());
+      }
+      break;
+    case SDL_FINGERUP:
+      if (finger_down_ && e.tfinger.fingerId == finger_) {
+        finger_down_ = false;
+        release(e.tfinger.x * window_.width(), e.tfinger.y * window_.height());
+      }
+      break;
+  }
+}
+
+void Loop::turn() {
+  const double now = clock_.ms();
+  if (ads_) ads_->update(now);
+  app_.stage().advance(std::max(0.0, now - last_ms_));
+  last_ms_ = now;
+  sound_.commit();
+  if (ads_ && ads_->showing()) {
+    if (!advert_drawn_) {
+      window_.draw_advert();
+      window_.present({});
+      advert_drawn_ = true;
+    }
+    return;
+  }
+  advert_drawn_ = false;
+  const auto& damage = painter_.paint(window_.picture(), app_.root());
+  if (!damage.empty()) window_.present(damage);
+}
+
+int Loop::wait_ms() const {
+  rt::Stage& stage = app_.stage();
+  if (!stage.queue().empty()) return 0;
+  double due = stage.clock().next_due() - stage.clock().now();
+  if (ads_) due = std::min(due, ads_->next_due() - clock_.ms());
+  return static_cast<int>(std::clamp(std::ceil(due), 0.0, 1000.0));
+}
+
+int Loop::run() {
+  last_ms_ = clock_.ms();
+  turn();  // the first frame
+  while (!quitting()) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, wait_ms())) {
+      handle(e);
+      while (SDL_PollEvent(&e)) handle(e);
+    }
+    if (quitting()) break;
+    turn();
+  }
+  return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL.h>
+
+#include "app/app.h"
+#include "desktop/ads.h"
+#include "desktop/channel_sound.h"
+#include "host/window.h"
+#include "render/screen.h"
+
+namespace host {
+
+// Wall-clock milliseconds since the app started.
+class Clock {
+ public:
+  Clock() : start_(SDL_GetPerformanceCounter()), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+  double ms() const { return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 / freq_; }
+
+ private:
+  Uint64 start_;
+  double freq_;
+};
+
+// The event loop: input and window events into the stage, real time into its clock, and a
+// redraw of what changed. It sleeps until the next timer or display frame is due, or until
+// an event comes.
+class Loop {
+ public:
+  template <class Control>
+  Loop(app::App& app, Window& window, desktop::ChannelSound& sound, desktop::SimulatedAds* ads, Control& control, Clock& clock)
+      : app_(app), window_(window), sound_(sound), ads_(ads), quit_asked_([&control] { return control.asked; }), clock_(clock) {}
+  int run();  // the exit status
+
+ private:
+  void handle(const SDL_Event& e);
+  void press(double x, double y);
+  void release(double x, double y);
+  void turn();  // time passes, sounds start, the screen catches up
+  int wait_ms() const;
+  bool quitting() const;
+
+  app::App& app_;
+  Window& window_;
+  desktop::ChannelSound& sound_;
+  desktop::SimulatedAds* ads_;
+  std::function<bool()> quit_asked_;
+  Clock& clock_;
+  render::ScreenPainter painter_;
+  double last_ms_ = 0;
+  bool closed_ = false;
+  bool advert_drawn_ = false;
+  SDL_FingerID finger_ = 0;
+  bool finger_down_ = false;
+};
+
+}  // namespace host

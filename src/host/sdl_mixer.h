@@ -1,0 +1,33 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "desktop/channel_sound.h"
+
+namespace host {
+
+// SDL2_mixer's channels, with the artwork's sounds loaded as chunks.
+class SdlMixer : public desktop::Mixer {
+ public:
+  static constexpr int kChannels = 16;
+  ~SdlMixer() override;
+  // Opens the audio device; false (with the reason in error) when there is none.
+  bool open(std::string& error);
+  // Loads one sound; false (with the reason) when the file cannot be read.
+  bool load(const std::string& name, const std::string& file, std::string& error);
+
+  int channels() const override { return open_ ? kChannels : 0; }
+  bool busy(int channel) const override { return Mix_Playing(channel) != 0; }
+  void set_volume(int channel, double volume) override;
+  bool start(int channel, const std::string& sound) override;
+  void halt(int channel) override { Mix_HaltChannel(channel); }
+
+ private:
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+}  // namespace host

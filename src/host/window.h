@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL.h>
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "render/screen.h"
+
+namespace host {
+
+// The app's window with a picture of its own that keeps its pixels between frames, so only
+// what changed is drawn again and copied to the screen.
+class Window {
+ public:
+  ~Window();
+  bool open(int width, int height, std::string& error);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // After the window's size changed: a new picture of the new size.
+  void resized(int width, int height);
+  cairo_surface_t* picture() const { return picture_; }
+  // Copies the rectangles of the picture to the screen; all of it when rects is empty.
+  void present(const std::vector<render::PixelRect>& rects);
+  // The stand-in advert, drawn over the whole picture.
+  void draw_advert();
+
+ private:
+  void make_picture();
+  SDL_Window* window_ = nullptr;
+  cairo_surface_t* picture_ = nullptr;
+  SDL_Surface* picture_sdl_ = nullptr;  // the same pixels, for blitting
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,119 @@
+#include "render/screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/draw.h"
+#include "render/text.h"
+
+namespace render {
+
+namespace {
+
+// Antialiasing and rounding reach a little past a shape's exact outline.
+constexpr double kBleed = 1.5;
+
+PixelRect to_pixels(const rt::Rect& r, int w, int h) {
+  int x0 = std::max(0, static_cast<int>(std::floor(r.x0 - kBleed)));
+  int y0 = std::max(0, static_cast<int>(std::floor(r.y0 - kBleed)));
+  int x1 = std::min(w, static_cast<int>(std::ceil(r.x1 + kBleed)));
+  int y1 = std::min(h, static_cast<int>(std::ceil(r.y1 + kBleed)));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect join(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+}  // namespace
+
+rt::Rect drawn_box(const rt::Shape& s, const rt::Affine& to_screen) {
+  if (s.kind == rt::Shape::Kind::Text) {
+    if (s.text.empty()) return {};
+    TextMetrics m = text_metrics(s);
+    return to_screen.apply(rt::Rect{s.x + m.x0, s.y + m.y0, s.x + m.x1, s.y + m.y1});
+  }
+  return to_screen.apply(s.bounds);
+}
+
+void ScreenPainter::add_damage(const rt::Rect& r) {
+  if (r.empty()) return;
+  PixelRect p = to_pixels(r, width_, height_);
+  if (p.area() == 0) return;
+  // Overlapping boxes become one, so no pixel is drawn twice.
+  for (size_t i = 0; i < damage_.size();) {
+    if (overlap(damage_[i], p)) {
+      p = join(p, damage_[i]);
+      damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  damage_.push_back(p);
+  if (damage_.size() > kMaxRects) {
+    PixelRect all = damage_[0];
+    for (const auto& d : damage_) all = join(all, d);
+    damage_ = {all};
+  }
+}
+
+// The clip's box on screen now. Boxes of clips that did not change, under parents that did
+// not change, are still right from the last draw and are not measured again.
+rt::Rect ScreenPainter::update(rt::Clip& c, const rt::Affine& parent, bool force) {
+  const bool changed = c.dirty_self();
+  if (!force && !changed && !c.dirty_subtree()) return c.last_drawn;
+  const bool whole = force || changed;  // every box below may have moved
+  rt::Rect now;
+  const bool drawn = c.visible() && c.present() && c.alpha() > 0 && c.scale_x() != 0 && c.scale_y() != 0;
+  if (drawn) {
+    const rt::Affine to_screen = c.local_to_parent().then(parent);
+    if (const rt::FrameDef* f = c.drawn_frame())
+      for (const auto& s : f->shapes) now.unite(drawn_box(s, to_screen));
+    for (const auto& s : c.own_shapes()) now.unite(drawn_box(s, to_screen));
+    for (const auto& k : c.children()) now.unite(update(*k, to_screen, whole));
+  }
+  // A hidden clip's children keep their marks: showing it again marks it changed, and then
+  // everything below it is measured anew.
+  if (changed && !force) {
+    add_damage(c.last_drawn);
+    add_damage(now);
+  }
+  c.last_drawn = now;
+  c.clear_dirty();
+  return now;
+}
+
+const std::vector<PixelRect>& ScreenPainter::paint(cairo_surface_t* surface, rt::Clip& root) {
+  damage_.clear();
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  if (w != width_ || h != height_) full_ = true;
+  width_ = w;
+  height_ = h;
+  update(root, rt::Affine{}, full_);
+  if (full_) damage_ = {{0, 0, w, h}};
+  full_ = false;
+  if (damage_.empty()) return damage_;
+
+  cairo_t* cr = cairo_create(surface);
+  std::vector<rt::Rect> only;
+  for (const auto& d : damage_) {
+    cairo_rectangle(cr, d.x, d.y, d.w, d.h);
+    only.push_back(rt::Rect::of(d.x, d.y, d.w, d.h));
+  }
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  draw_tree(cr, root, rt::ColourTransform{}, 1.0, rt::Affine{}, &only);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  return damage_;
+}
+
+}  // namespace render

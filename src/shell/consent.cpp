@@ -1,0 +1,86 @@
+#include "shell/consent.h"
+
+#include <optional>
+#include <string>
+
+#include "shell/links.h"
+#include "shell/startup_tree.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kMenu = "Settingboxes.GDPR_Menu";
+
+// What the store holds under the key: nothing (never chosen, or the store cannot be read),
+// or a text. Only "0" and "1" are choices; anything else was not written by this app.
+std::optional<std::string> stored_choice(app::AppContext& ctx) {
+  auto* store = ctx.services().store;
+  if (!store) return std::nullopt;
+  return store->read(kConsentStore, kConsentKey);
+}
+
+void store_choice(app::AppContext& ctx, const char* value) {
+  // Nothing is reported when the device refuses the write; the choice holds for this run.
+  if (auto* store = ctx.services().store) store->write(kConsentStore, kConsentKey, value);
+}
+
+void HideGDPRMenu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, false); }
+
+void ConsentNeeded(app::AppContext& ctx) {
+  root_members(ctx).set("startAds", false);
+  show_consent_menu(ctx);
+  root_members(ctx).set("GDPRRequired", true);
+}
+
+// Nothing is stored, so the next run asks the service again.
+void ConsentNotNeeded(app::AppContext& ctx) {
+  root_members(ctx).set("startAds", true);
+  HideGDPRMenu(ctx);
+  root_members(ctx).set("GDPRRequired", false);
+}
+
+// A stored choice is not passed to the service again; the service keeps its own.
+void checkSavedConsent(app::AppContext& ctx) {
+  std::optional<std::string> choice = stored_choice(ctx);
+  if (!choice) {
+    if (auto* ads = ctx.services().ads)
+      ads->ask_consent([&ctx] { ConsentNeeded(ctx); }, [&ctx] { ConsentNotNeeded(ctx); });
+    return;
+  }
+  root_members(ctx).set("GDPRRequired", true);
+  root_members(ctx).set("startAds", *choice == "1");
+}
+
+// Neither opt button changes whether consent rules apply.
+void onGDPROptInClicked(app::AppContext& ctx) {
+  if (auto* ads = ctx.services().ads) ads->opt_in();
+  root_members(ctx).set("startAds", true);
+  store_choice(ctx, "1");
+  HideGDPRMenu(ctx);
+}
+
+void onGDPROptOutClicked(app::AppContext& ctx) {
+  if (auto* ads = ctx.services().ads) ads->opt_out();
+  root_members(ctx).set("startAds", false);
+  store_choice(ctx, "0");
+  HideGDPRMenu(ctx);
+}
+
+}  // namespace
+
+void show_consent_menu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, true); }
+
+void start_consent(app::AppContext& ctx) {
+  HideGDPRMenu(ctx);
+  // Both flags are false until a stored choice or the service's answer says otherwise.
+  root_members(ctx).set("startAds", false);
+  root_members(ctx).set("GDPRRequired", false);
+  checkSavedConsent(ctx);
+  wire(ctx, "Settingboxes.GDPR_Menu.optIn_Btn", "onGDPROptInClicked", [&ctx] { onGDPROptInClicked(ctx); });
+  wire(ctx, "Settingboxes.GDPR_Menu.optOut_Btn", "onGDPROptOutClicked", [&ctx] { onGDPROptOutClicked(ctx); });
+  wire(ctx, "Settingboxes.GDPR_Menu.privacyPolicy_Btn", "GDPRPrivacyPolicy_fnc",
+       [&ctx] { open_link(ctx, Link::PrivacyPolicy); });
+}
+
+}  // namespace shell

@@ -1,0 +1,68 @@
+#include "shell/settings.h"
+
+#include "shell/links.h"
+#include "shell/sound.h"
+#include "shell/startup_tree.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kSettingbox = "Settingboxes.Settingbox";
+
+void Settingbuttonclick(app::AppContext& ctx) {
+  if (rt::Clip* box = ctx.find(kSettingbox)) box->set_visible(!box->visible());
+  play_click(ctx);
+}
+
+void closesettingsclick(app::AppContext& ctx) {
+  set_shown(ctx, {kSettingbox}, false);
+  play_click(ctx);
+}
+
+// Back to the title screen; the rig and items panel stay as they are under the title
+// background, so choosing the same character again goes on with the edit.
+void Homebuttonclick(app::AppContext& ctx) {
+  set_shown(ctx, {kSettingbox}, false);
+  set_shown(ctx, {"titleBG", "Playgame1", "Playgame2", "Playgame3", "Playgame4", "Playgame5", "Playgame6", "titletext",
+                  "Linkbutton2"},
+            true);
+  play_click(ctx);
+  stop_music(ctx);
+  set_shown(ctx, {"privacyPolicyInGame_Btn"}, true);
+}
+
+struct CreditsRow {
+  const char* button;
+  const char* handler;
+  Link page;
+};
+
+constexpr CreditsRow kCredits[] = {
+    {"Settingboxes.Settingbox.creditsbutton3", "creditsbutton3Click", Link::SoundSource},
+    {"Settingboxes.Settingbox.creditsbutton4", "creditsbutton4Click", Link::MusicSource},
+    {"Settingboxes.Settingbox.creditsbutton5", "creditsbutton5Click", Link::Licence},
+};
+
+}  // namespace
+
+void wire_settings_buttons(app::AppContext& ctx) {
+  wire(ctx, "Panels3landscape.Settingbuttonlandscape", "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
+  wire(ctx, "Panels3.Settingbutton", "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
+  wire(ctx, "Settingboxes.Settingbox.Exitgamebutton", "Exitgamebuttonclick", [&ctx] { ctx.stage().request_quit(); });
+}
+
+void install_settings_box(app::AppContext& ctx) {
+  rt::Clip* box = ctx.find(kSettingbox);
+  if (!box) return;
+  box->set_frame_script(1, [&ctx] {
+    wire(ctx, "Settingboxes.Settingbox.closesettings", "closesettingsclick", [&ctx] { closesettingsclick(ctx); });
+    wire(ctx, "Settingboxes.Settingbox.Homebutton", "Homebuttonclick", [&ctx] { Homebuttonclick(ctx); });
+    for (const CreditsRow& row : kCredits) {
+      Link page = row.page;
+      wire(ctx, row.button, row.handler, [&ctx, page] { open_link(ctx, page); });
+    }
+  });
+}
+
+}  // namespace shell

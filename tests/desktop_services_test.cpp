@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "desktop/ads.h"
+#include "desktop/channel_sound.h"
+#include "desktop/folders.h"
+#include "desktop/permission.h"
+#include "desktop/photo_folder.h"
+#include "desktop/settings.h"
+#include "render/renderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/heroloom-desktop-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+  }
+};
+
+desktop::Env env_of(std::map<std::string, std::string> vars) {
+  return [vars](const char* name) {
+    auto it = vars.find(name);
+    return it == vars.end() ? std::string() : it->second;
+  };
+}
+
+rt::Image picture(int w, int h, uint32_t colour) {
+  rt::Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.assign(static_cast<size_t>(w) * h, colour);
+  return img;
+}
+
+}  // namespace
+
+TEST(DesktopFolders, UserDirsEntriesAreReadAsTheShellWouldReadThem) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/u/Bilder"},
+      {"# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_PICTURES_DIR=\"/data/pics/\"\n", "/data/pics"},
+      {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/u/B"},  // the last one wins
+      {"XDG_PICTURES_DIR=\"relative/pics\"\n", ""},                                // not allowed by the format
+      {"XDG_PICTURES_DIRX=\"$HOME/X\"\n", ""},
+      {"  XDG_PICTURES_DIR = \"$HOME\"\n", "/home/u"},
+      {"XDG_PICTURES_DIR=$HOME/unquoted\n", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(desktop::parse_user_dirs(c.text, "XDG_PICTURES_DIR", "/home/u"), c.expected) << c.text;
+}
+
+TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {
+  TempDir t;
+  const std::string home = t.path.string();
+  EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}})), home + "/.local/share/heroloom");
+  EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "/var/data"}})), "/var/data/heroloom");
+  EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "rel"}})), home + "/.local/share/heroloom");
+
+  // No user-dirs file: the usual folder under home.
+  EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}}), "XDG_PICTURES_DIR", "Pictures"), home + "/Pictures");
+  fs::create_directories(t.path / ".config");
+  std::ofstream(t.path / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+  EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}}), "XDG_PICTURES_DIR", "Pictures"), home + "/Fotos");
+  EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}}), "XDG_DOCUMENTS_DIR", "Documents"), home + "/Documents");
+  // XDG_CONFIG_HOME moves where the file is looked for.
+  EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}, {"XDG_CONFIG_HOME", home + "/elsewhere"}}), "XDG_PICTURES_DIR", "Pictures"),
+            home + "/Pictures");
+}
+
+TEST(DesktopSettings, FiveHostsOrAClearError) {
+  const std::string good =
+      R"({"site_host":"www.a.org","privacy_host":"a.org","sound_source_host":"s.b.net","music_source_host":"m.c.io:8080","licence_host":"l.d"})";
+  auto ok = desktop::parse_settings(good, "settings.json");
+  ASSERT_EQ(ok.error, "");
+  EXPECT_EQ(ok.hosts.site, "www.a.org");
+  EXPECT_EQ(ok.hosts.privacy, "a.org");
+  EXPECT_EQ(ok.hosts.sound_source, "s.b.net");
+  EXPECT_EQ(ok.hosts.music_source, "m.c.io:8080");
+  EXPECT_EQ(ok.hosts.licence, "l.d");
+
+  struct Case {
+    std::string text, error;
+  } bad[] = {
+      {"{", "settings.json: not a JSON object"},
+      {"[]", "settings.json: not a JSON object"},
+      {R"({"site_host":"a"})", "\"privacy_host\" is missing"},
+      {std::string(good).replace(good.find("www.a.org"), 9, "evil.org/x?"), "\"site_host\" is not a host name"},
+      {std::string(good).replace(good.find("\"a.org\""), 7, "42"), "\"privacy_host\" is not a host name"},
+      {std::string(good).replace(good.find("l.d"), 3, "l.d:99999"), "\"licence_host\" is not a host name"},
+      {std::string(good).replace(good.find("l.d"), 3, "a b"), "\"licence_host\" is not a host name"},
+  };
+  for (const auto& c : bad) {
+    auto r = desktop::parse_settings(c.text, "settings.json");
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.text << " -> " << r.error;
+  }
+  EXPECT_NE(desktop::load_settings("/nonexistent/settings.json").error.find("/nonexistent/settings.json"), std::string::npos);
+}
+
+TEST(DesktopSettings, TheShippedSettingsFileIsValid) {
+  auto r = desktop::load_settings(std::string(HEROLOOM_TEST_DIR) + "/../assets/settings.json");
+  EXPECT_EQ(r.error, "");
+}
+
+TEST(DesktopBrowser, OnlyWebAddressesAreOpened) {
+  struct Case {
+    const char* url;
+    bool web;
+  } cases[] = {
+      {"https://www.example.com/", true},   {"http://example.com/licenses/by/3.0/", true},
+      {"HTTPS://example.com/", true},       {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},       {"https://", false},
+      {"https://a.com/x y", false},         {"https://a.com/\n--flag", false},
+      {"", false},                          {"ftp://example.com/", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(desktop::is_web_address(c.url), c.web) << c.url;
+}
+
+TEST(DesktopPhotos, EachPictureIsANewPngAndNothingIsOverwritten) {
+  TempDir t;
+  const std::string folder = (t.path / "Pictures/Heroloom").string();
+  desktop::PhotoFolder photos(folder, render::encode_png, [] { return std::time_t(1700000000); });
+  ASSERT_TRUE(photos.takes_pictures());  // the folder is made on demand
+  EXPECT_TRUE(fs::is_directory(folder));
+
+  // A file someone left where the first name would go stays as it was.
+  std::tm tm{};
+  std::time_t when = 1700000000;
+  localtime_r(&when, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  const std::string taken = folder + "/Heroloom-" + stamp + "-1.png";
+  std::ofstream(taken) << "keep me";
+
+  ASSERT_TRUE(photos.add(picture(3, 2, 0xffff0000)));
+  const std::string first = photos.last_file();
+  ASSERT_TRUE(photos.add(picture(5, 4, 0xff00ff00)));  // same second
+  const std::string second = photos.last_file();
+  EXPECT_NE(first, taken);
+  EXPECT_NE(first, second);
+  std::ifstream kept(taken);
+  std::string content((std::istreambuf_iterator<char>(kept)), {});
+  EXPECT_EQ(content, "keep me");
+
+  cairo_surface_t* png = cairo_image_surface_create_from_png(second.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  rt::Image back = render::image_from_surface(png);
+  cairo_surface_destroy(png);
+  EXPECT_EQ(back.width, 5);
+  EXPECT_EQ(back.height, 4);
+  EXPECT_EQ(back.at(4, 3), 0xff00ff00u);
+}
+
+TEST(DesktopPhotos, AFolderThatCannotTakePicturesSaysSo) {
+  TempDir t;
+  // A plain file where the folder should be.
+  std::ofstream(t.path / "blocked") << "x";
+  desktop::PhotoFolder blocked((t.path / "blocked/Heroloom").string(), render::encode_png);
+  EXPECT_FALSE(blocked.takes_pictures());
+  EXPECT_FALSE(blocked.add(picture(2, 2, 0xffffffff)));
+
+  // A picture that cannot be encoded is not stored, and leaves no file behind.
+  desktop::PhotoFolder failing((t.path / "ok").string(), [](const rt::Image&) { return std::vector<uint8_t>{}; });
+  EXPECT_TRUE(failing.takes_pictures());
+  EXPECT_FALSE(failing.add(picture(2, 2, 0xffffffff)));
+  EXPECT_TRUE(fs::is_empty(t.path / "ok"));
+
+  if (geteuid() != 0) {  // root writes anywhere
+    fs::create_directories(t.path / "ro");
+    fs::permissions(t.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    desktop::PhotoFolder readonly((t.path / "ro").string(), render::encode_png);
+    EXPECT_FALSE(readonly.takes_pictures());
+    EXPECT_FALSE(readonly.add(picture(2, 2, 0xffffffff)));
+  }
+}
+
+namespace {
+
+// A mixer that records what reaches its channels.
+struct FakeMixer : desktop::Mixer {
+  std::vector<bool> playing = std::vector<bool>(3, false);
+  std::vector<double> volume = std::vector<double>(3, 1.0);
+  std::vector<std::string> log;
+  int channels() const override { return static_cast<int>(playing.size()); }
+  bool busy(int ch) const override { return playing[ch]; }
+  void set_volume(int ch, double v) override {
+    volume[ch] = v;
+    log.push_back("volume " + std::to_string(ch) + " " + std::to_string(v).substr(0, 3));
+  }
+  bool start(int ch, const std::string& s) override {
+    if (s == "missing") return false;
+    playing[ch] = true;
+    log.push_back("start " + std::to_string(ch) + " " + s);
+    return true;
+  }
+  void halt(int ch) override {
+    playing[ch] = false;
+    log.push_back("halt " + std::to_string(ch));
+  }
+};
+
+}  // namespace
+
+TEST(DesktopSound, APlayStartsAtTheVolumeSetInTheSameTurn) {
+  FakeMixer m;
+  desktop::ChannelSound sound(&m);
+  int music = sound.play("music");
+  sound.set_volume(music, 0);
+  EXPECT_TRUE(m.log.empty());  // nothing sounds before the turn ends
+  sound.commit();
+  EXPECT_EQ(m.log, (std::vector<std::string>{"volume 0 0.0", "start 0 music"}));
+  sound.set_volume(music, 0.7);
+  EXPECT_DOUBLE_EQ(m.volume[0], 0.7);
+
+  int dropped = sound.play("click");
+  sound.stop(dropped);  // stopped before it started: it never sounds
+  sound.commit();
+  EXPECT_FALSE(m.playing[1]);
+}
+
+TEST(DesktopSound, AnOldPlayNeverTouchesAChannelGivenToANewOne) {
+  FakeMixer m;
+  desktop::ChannelSound sound(&m);
+  int first = sound.play("click");
+  sound.commit();
+  ASSERT_TRUE(m.playing[0]);
+  m.playing[0] = false;  // the click ran to its end
+  int second = sound.play("click");
+  sound.commit();
+  ASSERT_TRUE(m.playing[0]);  // the channel is reused
+  EXPECT_NE(first, second);
+  m.log.clear();
+  sound.set_volume(first, 0);
+  sound.stop(first);
+  EXPECT_TRUE(m.log.empty());
+  EXPECT_TRUE(m.playing[0]);
+  sound.stop(second);
+  EXPECT_EQ(m.log, (std::vector<std::string>{"halt 0"}));
+}
+
+TEST(DesktopSound, BusyChannelsAndMissingSoundsCutNothingOff) {
+  FakeMixer m;
+  desktop::ChannelSound sound(&m);
+  for (int i = 0; i < 3; ++i) sound.play("click");
+  int extra = sound.play("click");
+  int missing = sound.play("missing");
+  sound.commit();
+  EXPECT_EQ(std::count(m.playing.begin(), m.playing.end(), true), 3);
+  m.log.clear();
+  sound.stop(extra);
+  sound.stop(missing);
+  EXPECT_TRUE(m.log.empty());
+
+  desktop::ChannelSound silent(nullptr);  // no audio device: ids still count on
+  int a = silent.play("click"), b = silent.play("click");
+  silent.commit();
+  silent.set_volume(a, 1);
+  silent.stop(b);
+  EXPECT_GT(b, a);
+  EXPECT_GT(a, 0);
+}
+
+TEST(DesktopPermission, GrantedOnTheNextTurnNeverInsideTheRequest) {
+  rt::EventQueue queue;
+  desktop::GrantingPermission p(queue, "/home/u/Documents");
+  EXPECT_EQ(p.documents_folder(), "/home/u/Documents");
+  std::vector<rt::PermissionAnswer> answers;
+  EXPECT_TRUE(p.request("/home/u/Documents/somefile.txt", [&](rt::PermissionAnswer a) { answers.push_back(a); }));
+  EXPECT_TRUE(answers.empty());
+  queue.run_pending();
+  EXPECT_EQ(answers, std::vector<rt::PermissionAnswer>{rt::PermissionAnswer::Granted});
+  EXPECT_FALSE(fs::exists("/home/u/Documents/somefile.txt"));
+}
+
+TEST(DesktopAds, TheSimulatedServiceAnswersLaterAndShowsAnAdvertATapCloses) {
+  rt::EventQueue queue;
+  desktop::SimulatedAds ads(queue, 0);
+  int required = 0, not_required = 0;
+  ads.ask_consent([&] { ++required; }, [&] { ++not_required; });
+  ads.update(desktop::SimulatedAds::kAnswerDelayMs - 1);
+  queue.run_pending();
+  EXPECT_EQ(required, 0);
+  EXPECT_DOUBLE_EQ(ads.next_due(), desktop::SimulatedAds::kAnswerDelayMs);
+  ads.update(desktop::SimulatedAds::kAnswerDelayMs);
+  EXPECT_EQ(required, 0);  // posted, not run inside the update
+  queue.run_pending();
+  EXPECT_EQ(required, 1);
+  EXPECT_EQ(not_required, 0);
+
+  EXPECT_FALSE(ads.advert_ready());
+  ads.show_advert();
+  EXPECT_FALSE(ads.showing());  // nothing to show yet
+  ads.update(1000);
+  ASSERT_TRUE(ads.advert_ready());
+  ads.show_advert();
+  EXPECT_TRUE(ads.showing());
+  EXPECT_FALSE(ads.advert_ready());
+  ads.update(1500);
+  ads.close_advert();
+  EXPECT_FALSE(ads.showing());
+  EXPECT_FALSE(ads.advert_ready());
+  ads.update(2500);
+  EXPECT_TRUE(ads.advert_ready());
+}
