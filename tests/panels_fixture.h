@@ -27,6 +27,7 @@ struct WarriorScreen {
       return;
     }
     h = std::move(*made.value);
+    h->sound.events.clear();  // start-up plays the click once, muted; count only what taps play
     for (const auto& c : h->root().children()) c->set_visible(c->name() == "Panels2" || c->name() == "WarriorCharacter");
     rt::Clip* box = h->root().child("Panels2");
     for (const auto& c : box->children())
