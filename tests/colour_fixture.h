@@ -14,6 +14,13 @@
 #include "panels/characters.h"
 #include "shell/visible.h"
 
+namespace rt {
+inline void PrintTo(const ColourTransform& c, std::ostream* os) {
+  *os << "{" << c.rm << "," << c.gm << "," << c.bm << "," << c.am << " | " << c.ro << "," << c.go << "," << c.bo << ","
+      << c.ao << "}";
+}
+}  // namespace rt
+
 namespace colour_test {
 
 inline const panels::Character* by_word(std::string_view word) {

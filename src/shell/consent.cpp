@@ -29,7 +29,7 @@ void HideGDPRMenu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, false); }
 
 void ConsentNeeded(app::AppContext& ctx) {
   root_members(ctx).set("startAds", false);
-  show_consent_menu(ctx);
+  ShowGDPRMenu(ctx);
   root_members(ctx).set("GDPRRequired", true);
 }
 
@@ -69,7 +69,7 @@ void onGDPROptOutClicked(app::AppContext& ctx) {
 
 }  // namespace
 
-void show_consent_menu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, true); }
+void ShowGDPRMenu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, true); }
 
 void start_consent(app::AppContext& ctx) {
   HideGDPRMenu(ctx);
