@@ -83,21 +83,21 @@ void gotocolors_click(app::AppContext& ctx) {
   play_click(ctx);
 }
 
-void bind(app::AppContext& ctx, std::string_view path, const rt::HandlerRef& h) {
+void bind_click(app::AppContext& ctx, std::string_view path, const rt::HandlerRef& h) {
   if (rt::Clip* c = ctx.find(path)) c->on("click", h);
 }
 
 void container_entry(app::AppContext& ctx, rt::Clip& box) {
   box.stop();
   show(ctx, kPrevious, false);
-  bind(ctx, kPrevious, rt::make_handler("PreviousbuttonClick", [&ctx](rt::Event&) { previous_click(ctx); }));
-  bind(ctx, kNext, rt::make_handler("NextbuttonClick", [&ctx](rt::Event&) { next_click(ctx); }));
+  bind_click(ctx, kPrevious, rt::make_handler("PreviousbuttonClick", [&ctx](rt::Event&) { previous_click(ctx); }));
+  bind_click(ctx, kNext, rt::make_handler("NextbuttonClick", [&ctx](rt::Event&) { next_click(ctx); }));
   for (size_t k = 0; k < kTabs.size(); ++k) {
     auto h = rt::make_handler(std::string(kTabs[k].handler), [&ctx, k](rt::Event&) { tab_click(ctx, k); });
-    bind(ctx, kTabs[k].portrait, h);
-    bind(ctx, kTabs[k].landscape, h);
+    bind_click(ctx, kTabs[k].portrait, h);
+    bind_click(ctx, kTabs[k].landscape, h);
   }
-  bind(ctx, "Panels2.Gotocolors", rt::make_handler("GotocolorsClick", [&ctx](rt::Event&) { gotocolors_click(ctx); }));
+  bind_click(ctx, "Panels2.Gotocolors", rt::make_handler("GotocolorsClick", [&ctx](rt::Event&) { gotocolors_click(ctx); }));
 }
 
 }  // namespace
