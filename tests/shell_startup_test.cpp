@@ -83,7 +83,7 @@ TEST(ShellStartup, AnActivationBeforeTheFirstChoiceShowsBothOffLooksAndStaysSile
 }
 
 // After the first choice: music on channel #3, the first audible click on #4.
-struct Toggling : ::testing::Test {
+struct ShellSoundToggles : ::testing::Test {
   void SetUp() override {
     h = boot();
     ASSERT_TRUE(h);
@@ -99,7 +99,7 @@ struct Toggling : ::testing::Test {
   std::unique_ptr<drive::Harness> h;
 };
 
-TEST_F(Toggling, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwitchingOn) {
+TEST_F(ShellSoundToggles, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwitchingOn) {
   // Channel #5 is the settings button's click.
   EXPECT_EQ(tap(kTogglemusic), (std::vector<std::string>{"volume #3 0", "play _1Mainbuttons #6", "volume #6 0.7"}));
   EXPECT_EQ(h->num("Togglemusicstate"), 2);
@@ -121,7 +121,7 @@ TEST_F(Toggling, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwitchingOn)
   EXPECT_EQ(h->sound.events.back(), "volume #8 0.7") << "no toggle starts or stops the music";
 }
 
-TEST_F(Toggling, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn) {
+TEST_F(ShellSoundToggles, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn) {
   tap(kTogglemusic);  // music off; its click on #6
   const double earlier_click = h->sound.volumes[4];
   size_t from = h->sound.events.size();
@@ -139,7 +139,7 @@ TEST_F(Toggling, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn
   EXPECT_EQ(h->sound.volumes[4], earlier_click) << "an earlier click finishes at its own volume";
 }
 
-TEST_F(Toggling, SwitchingTheMusicOnAfterHomePlaysNothingUntilTheNextChoice) {
+TEST_F(ShellSoundToggles, SwitchingTheMusicOnAfterHomePlaysNothingUntilTheNextChoice) {
   tap(kTogglemusic);  // off
   ASSERT_EQ(h->tap("Settingboxes.Settingbox.Homebutton"), "");
   ASSERT_TRUE(h->click("Panels3.Settingbutton"));
@@ -233,7 +233,7 @@ TEST(ShellLinks, OnlyPlainHostNamesMakeAnAddress) {
   };
   for (auto [host, address] : cases) {
     shell::LinkHosts hosts;
-    hosts.site = host;
+    hosts.site_host = host;
     EXPECT_EQ(shell::link_address(hosts, shell::Link::Site), address) << host;
   }
 }
@@ -241,16 +241,51 @@ TEST(ShellLinks, OnlyPlainHostNamesMakeAnAddress) {
 TEST(ShellLinks, TheSiteLinkUsesTheHostSettingAndNothingElseChanges) {
   auto h = boot();
   ASSERT_TRUE(h);
-  shell::link_hosts(h->app().context()).site = "maker.test";
+  shell::link_hosts(h->app().context()).site_host = "maker.test";
   const size_t from = h->sound.events.size();
   ASSERT_EQ(h->tap("Linkbutton2"), "");
   EXPECT_EQ(h->browser.urls, std::vector<std::string>{"https://maker.test/"});
   for (const char* path : shell_test::kTitleItems) EXPECT_TRUE(h->visible(path)) << path;
   EXPECT_TRUE(sounds_since(*h, from).empty());
 
-  shell::link_hosts(h->app().context()).site = "maker.test/../other";
+  shell::link_hosts(h->app().context()).site_host = "maker.test/../other";
   ASSERT_EQ(h->tap("Linkbutton2"), "");
   EXPECT_EQ(h->browser.urls.size(), 1u) << "an unusable host opens nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Every clip the shell's scripts and handlers name, so a renamed or missing piece of artwork
+// fails here rather than being skipped silently.
+TEST(ShellStartup, EveryClipTheShellNamesIsInTheArtwork) {
+  auto h = shell_test::boot();
+  ASSERT_TRUE(h);
+  const char* paths[] = {
+      "titleBG", "titletext", "Playgame1", "Playgame2", "Playgame3", "Playgame4", "Playgame5", "Playgame6",
+      "Linkbutton2", "privacyPolicyInGame_Btn",
+      "WarriorCharacter", "EmpressCharacter", "NobleCharacter", "ScienceCharacter", "CatCharacter", "AssassinCharacter",
+      "WarriorCharacter.WarriorEyebrow", "EmpressCharacter.EmpressEyebrow", "NobleCharacter.NobleEyebrow",
+      "ScienceCharacter.ScienceEyebrow", "CatCharacter.CatEyebrow", "AssassinCharacter.AssassinEyebrow",
+      "WarriorCharacter.WarriorWatermark", "EmpressCharacter.EmpressWatermark", "NobleCharacter.NobleWatermark",
+      "ScienceCharacter.ScienceWatermark", "CatCharacter.CatWatermark", "AssassinCharacter.AssassinWatermark",
+      "Panels2.Warriorpanels2", "Panels2.Empresspanels2", "Panels2.Noblepanels2", "Panels2.Sciencepanels2",
+      "Panels2.Catpanels2", "Panels2.Assassinpanels2", "Panels2color",
+      "Panels1.Panelsbutton2", "Panels1landscape.Panelsbuttonlandscape2",
+      "Panels3.Settingbutton", "Panels3landscape.Settingbuttonlandscape", "Panels3.checkMark",
+      "Panels3landscape.checkMarklandscape", "Panels3.Savepicbuttonfalse", "Panels3landscape.Savepicbuttonlandscapefalse",
+      "Settingboxes.Settingbox", "Settingboxes.areyousurebox", "Settingboxes.dialogBox", "Settingboxes.GDPR_Menu",
+      "Settingboxes.Settingbox.Togglemusic", "Settingboxes.Settingbox.Togglesound", "Settingboxes.Settingbox.Homebutton",
+      "Settingboxes.Settingbox.Exitgamebutton", "Settingboxes.Settingbox.closesettings",
+      "Settingboxes.Settingbox.creditsbutton3", "Settingboxes.Settingbox.creditsbutton4",
+      "Settingboxes.Settingbox.creditsbutton5", "Settingboxes.GDPR_Menu.optIn_Btn", "Settingboxes.GDPR_Menu.optOut_Btn",
+      "Settingboxes.GDPR_Menu.privacyPolicy_Btn",
+  };
+  for (const char* p : paths) EXPECT_NE(h->find(p), nullptr) << p;
+  EXPECT_EQ(h->find("Settingboxes.Settingbox.Togglemusic")->total_frames(), 2);
+  EXPECT_EQ(h->find("Settingboxes.Settingbox.Togglesound")->total_frames(), 2);
+  EXPECT_EQ(h->find("Panels2color")->total_frames(), 14);
 }
 
 }  // namespace

@@ -10,17 +10,18 @@ struct Row {
   const char* rig;
   const char* panel;
   int target_page;  // where the colour panel stands after the choice
+  double code;      // the colour target code its entry script sets
   double tab2_alpha;
 };
 
 // Rows as the title screen's table gives them; the rig and panel paths are spelled out.
 constexpr Row kRows[] = {
-    {"Playgame1", "WarriorCharacter", "Panels2.Warriorpanels2", 1, 1},
-    {"Playgame2", "EmpressCharacter", "Panels2.Empresspanels2", 1, 1},
-    {"Playgame3", "NobleCharacter", "Panels2.Noblepanels2", 1, 1},
-    {"Playgame4", "ScienceCharacter", "Panels2.Sciencepanels2", 1, 1},
-    {"Playgame5", "CatCharacter", "Panels2.Catpanels2", 4, 0.5},
-    {"Playgame6", "AssassinCharacter", "Panels2.Assassinpanels2", 1, 1},
+    {"Playgame1", "WarriorCharacter", "Panels2.Warriorpanels2", 1, 1, 1},
+    {"Playgame2", "EmpressCharacter", "Panels2.Empresspanels2", 1, 1, 1},
+    {"Playgame3", "NobleCharacter", "Panels2.Noblepanels2", 1, 1, 1},
+    {"Playgame4", "ScienceCharacter", "Panels2.Sciencepanels2", 1, 1, 1},
+    {"Playgame5", "CatCharacter", "Panels2.Catpanels2", 4, 5, 0.5},
+    {"Playgame6", "AssassinCharacter", "Panels2.Assassinpanels2", 1, 1, 1},
 };
 
 TEST(ShellTitle, EachCharacterButtonOpensItsOwnEditingScreen) {
@@ -28,12 +29,16 @@ TEST(ShellTitle, EachCharacterButtonOpensItsOwnEditingScreen) {
     SCOPED_TRACE(row.button);
     auto h = boot();
     ASSERT_TRUE(h);
+    // A later page of the panel moves the colour panel elsewhere; the choice brings it back.
+    h->find(row.panel)->goto_and_stop(6);
     ASSERT_EQ(h->tap(row.button), "");
     for (const Row& other : kRows) {
       EXPECT_EQ(h->visible(other.rig), &other == &row) << other.rig;
       EXPECT_EQ(h->visible(other.panel), &other == &row) << other.panel;
     }
     EXPECT_EQ(h->frame_of("Panels2color"), row.target_page);
+    EXPECT_EQ(h->num("Panels2color.colorselection"), row.code);
+    EXPECT_EQ(h->frame_of(row.panel), 6) << "the panel stays on its page";
     EXPECT_FALSE(h->visible("Panels2color")) << "narrow layouts hide the colour panel";
     EXPECT_EQ(h->find("Panels1.Panelsbutton2")->alpha(), row.tab2_alpha);
     EXPECT_EQ(h->find("Panels1landscape.Panelsbuttonlandscape2")->alpha(), row.tab2_alpha);

@@ -11,6 +11,6 @@ inline constexpr const char* kConsentKey = "consentPicked";
 void start_consent(app::AppContext& ctx);
 
 // The consent menu, shown by the service's answer and by the title's privacy button.
-void show_consent_menu(app::AppContext& ctx);
+void ShowGDPRMenu(app::AppContext& ctx);
 
 }  // namespace shell

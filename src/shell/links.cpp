@@ -13,11 +13,11 @@ struct LinkRow {
 };
 
 constexpr LinkRow kLinks[] = {
-    {Link::Site, &LinkHosts::site, "/"},
-    {Link::PrivacyPolicy, &LinkHosts::privacy, "/privacy-policy-apps/"},
-    {Link::SoundSource, &LinkHosts::sound_source, "/"},
-    {Link::MusicSource, &LinkHosts::music_source, "/"},
-    {Link::Licence, &LinkHosts::licence, "/licenses/by/3.0/"},
+    {Link::Site, &LinkHosts::site_host, "/"},
+    {Link::PrivacyPolicy, &LinkHosts::privacy_host, "/privacy-policy-apps/"},
+    {Link::SoundSource, &LinkHosts::sound_source_host, "/"},
+    {Link::MusicSource, &LinkHosts::music_source_host, "/"},
+    {Link::Licence, &LinkHosts::licence_host, "/licenses/by/3.0/"},
 };
 
 // Letters, digits, dots and hyphens in labels of at most 63, optionally ":PORT".

@@ -6,14 +6,14 @@
 
 namespace shell {
 
-// Hosts of the pages the app links to. The paths are fixed; the host fills these from its
-// settings file and keeps the defaults where a value is missing.
+// Hosts of the pages the app links to, named as in assets/settings.json. The paths are fixed;
+// the host fills these from its settings file and keeps the defaults where a value is missing.
 struct LinkHosts {
-  std::string site = "www.example.com";
-  std::string privacy = "www.example.com";
-  std::string sound_source = "sounds.example.com";
-  std::string music_source = "music.example.com";
-  std::string licence = "licences.example.com";
+  std::string site_host = "www.example.com";
+  std::string privacy_host = "www.example.com";
+  std::string sound_source_host = "sounds.example.com";
+  std::string music_source_host = "music.example.com";
+  std::string licence_host = "licences.example.com";
 };
 
 enum class Link { Site, PrivacyPolicy, SoundSource, MusicSource, Licence };

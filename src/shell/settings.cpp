@@ -32,6 +32,8 @@ void Homebuttonclick(app::AppContext& ctx) {
   set_shown(ctx, {"privacyPolicyInGame_Btn"}, true);
 }
 
+void Exitgamebuttonclick(app::AppContext& ctx) { ctx.stage().request_quit(); }
+
 struct CreditsRow {
   const char* button;
   const char* handler;
@@ -49,7 +51,7 @@ constexpr CreditsRow kCredits[] = {
 void wire_settings_buttons(app::AppContext& ctx) {
   wire(ctx, "Panels3landscape.Settingbuttonlandscape", "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
   wire(ctx, "Panels3.Settingbutton", "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
-  wire(ctx, "Settingboxes.Settingbox.Exitgamebutton", "Exitgamebuttonclick", [&ctx] { ctx.stage().request_quit(); });
+  wire(ctx, "Settingboxes.Settingbox.Exitgamebutton", "Exitgamebuttonclick", [&ctx] { Exitgamebuttonclick(ctx); });
 }
 
 void install_settings_box(app::AppContext& ctx) {

@@ -18,7 +18,7 @@ rt::Clip* panel_of(app::AppContext& ctx, const CharacterChoice& row) {
 
 void PrivacyPolicy_fnc(app::AppContext& ctx) {
   if (root_flag(ctx, "GDPRRequired"))
-    show_consent_menu(ctx);
+    ShowGDPRMenu(ctx);
   else
     open_link(ctx, Link::PrivacyPolicy);
 }
