@@ -164,6 +164,14 @@ Shape moved(Shape s, double dx, double dy, double scale, double ox, double oy) {
   return s;
 }
 
+void grown(Shapes& shapes, int round) {
+  if (round <= 0 || shapes.empty()) return;
+  rt::Rect box;
+  for (const auto& s : shapes) box.unite(s.bounds);
+  const double ox = (box.x0 + box.x1) / 2, oy = (box.y0 + box.y1) / 2;
+  for (auto& s : shapes) s = moved(s, 0, 0, 1 + 0.12 * round, ox, oy);
+}
+
 double hash01(int a, int b, int c) {
   uint32_t h = 2166136261u;
   for (int v : {a, b, c}) {

@@ -293,17 +293,21 @@ Shapes draw_hairfull(const RigInfo& r, const SlotArt& a) {
     both(out, taper(out_x - 10, b.cy + 20, 10, out_x - 2 + hem_in, len - 40, 4, kSoft, 8 - 4 * (kind % 4)));
     both(out, taper(in_x + 8, b.cy + 60, 6, in_x + 12, len - 30, 3, kSoft, -4));
   } else {
-    // An ornament: headband, ribbon, flower or clips, by variant.
+    // An ornament: headband, ribbon, flower or clips, by variant; the later ones sit further
+    // round the head.
+    Shapes orn;
     switch (kind % 4) {
-      case 0: out.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kInk, 12));
-              out.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kWhite, 7)); break;
-      case 1: out.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 110, b.cy - b.ry - 26, b.cx + 112, b.cy - b.ry + 36}, kMain));
-              out.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 20, b.cy - b.ry - 30, b.cx + 14, b.cy - b.ry + 30}, kMain));
-              out.push_back(ellipse(b.cx + 60, b.cy - b.ry + 6, 12, 12, kSoft)); break;
-      case 2: for (int i = 0; i < 5; ++i) out.push_back(ellipse(b.cx - 70 + 14 * std::cos(i * 1.2566), b.cy - b.ry * 0.6 + 14 * std::sin(i * 1.2566), 12, 12, kMain));
-              out.push_back(ellipse(b.cx - 70, b.cy - b.ry * 0.6, 8, 8, kDeep)); break;
-      default: for (int i = 0; i < 2; ++i) out.push_back(round_rect(b.cx + 40 + i * 20, b.cy - b.ry * 0.55 - i * 14, 36, 10, 4, kMain)); break;
+      case 0: orn.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kInk, 12));
+              orn.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kWhite, 7)); break;
+      case 1: orn.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 110, b.cy - b.ry - 26, b.cx + 112, b.cy - b.ry + 36}, kMain));
+              orn.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 20, b.cy - b.ry - 30, b.cx + 14, b.cy - b.ry + 30}, kMain));
+              orn.push_back(ellipse(b.cx + 60, b.cy - b.ry + 6, 12, 12, kSoft)); break;
+      case 2: for (int i = 0; i < 5; ++i) orn.push_back(ellipse(b.cx - 70 + 14 * std::cos(i * 1.2566), b.cy - b.ry * 0.6 + 14 * std::sin(i * 1.2566), 12, 12, kMain));
+              orn.push_back(ellipse(b.cx - 70, b.cy - b.ry * 0.6, 8, 8, kDeep)); break;
+      default: for (int i = 0; i < 2; ++i) orn.push_back(round_rect(b.cx + 40 + i * 20, b.cy - b.ry * 0.55 - i * 14, 36, 10, 4, kMain)); break;
     }
+    const double turn = ((a.variant - 1) / 4) * 0.1;
+    for (auto& sh : orn) out.push_back(moved(sh, turn * 60, turn * 40, 1 - turn * 0.5, b.cx, b.cy));
   }
   return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <string_view>
+#include <vector>
 
 // How one character is drawn: proportions, face, hair and clothing tendencies. Each character
 // has its own row; the part drawers read a row and never compare characters.
@@ -12,6 +12,13 @@ enum class Ears { Human, Pointed, Cat };
 enum class Cut { Armour, Gown, Tailored, Practical, Playful, Stealth };
 // What a bonus item group holds, in the order of the character's groups.
 enum class Bonus { Helmet, Hat, Crown, Weapon, Staff, Blade, Shield, Gloves, Necklace, Earrings, Wings, Bag, Gadget, Mask, Belt };
+
+// A bonus item group: the slots named stem+first .. stem+last are its layers, in order.
+struct BonusGroup {
+  std::string_view stem;
+  int first, last;
+  Bonus kind;
+};
 
 struct CharacterStyle {
   std::string_view word;
@@ -27,7 +34,7 @@ struct CharacterStyle {
   double hair_len, hair_volume, hair_spike;
   Cut cut;
   double skirt;  // 0 trousers .. 1 skirts and gowns, for the lower garments
-  std::array<Bonus, 6> bonus;
+  std::vector<BonusGroup> bonus;
 };
 
 const CharacterStyle& style_of(std::string_view word);
