@@ -178,8 +178,9 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const int kind = pick(a.variant, kEyeKinds);
   const EyeKind k = kEyes[kind];
-  const double sc = r.style.eye_size * (1 + 0.1 * round_of(a.variant, kEyeKinds));
-  const double ex = b.cx + r.style.eye_dx * (kind == 7 ? 1.05 : 1.0), ey = b.eye_y, w = k.w * sc;
+  // Eyes are drawn taller than the table's widths, for a friendly, open look.
+  const double grow = 1 + 0.1 * round_of(a.variant, kEyeKinds), sc = 1.3 * r.style.eye_size * grow;
+  const double ex = b.cx + r.style.eye_dx * (kind == 7 ? 1.15 : 1.1), ey = b.eye_y, w = k.w * r.style.eye_size * grow;
   auto top = [&](double u) { return ey - k.top * sc * (1 - u * u) + k.tilt * u; };
   auto bottom = [&](double u) { return ey + k.bottom * sc * (1 - u * u) + k.tilt * u * 0.5; };
   Shapes right;
@@ -199,7 +200,7 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
     }
   } else {
     // The iris, kept between the lids so it never spills out of the eye.
-    const double ir = std::min(k.top, k.bottom) * 0.5 * sc * k.iris + (k.top + k.bottom) * 0.25 * sc * k.iris;
+    const double ir = (k.top + k.bottom) * 0.42 * sc * k.iris;
     const double icx = ex - 2, icy = (top(0) + bottom(0)) / 2 + 1;
     auto clamped_circle = [&](double cx, double cy, double rr, double from, double to) {
       Pts p;
@@ -213,7 +214,7 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
     };
     if (a.layer == 2) {
       right.push_back(polygon(clamped_circle(icx, icy, ir, 0, 360), {kWhite, kInk, 2}));
-      const double pr = ir * 0.45;
+      const double pr = ir * 0.5;
       switch (k.pupil) {
         case 1: right.push_back(blob({icx, icy - pr * 1.6, icx + pr * 0.35, icy, icx, icy + pr * 1.6, icx - pr * 0.35, icy}, kInkFill)); break;
         case 2: right.push_back(star(icx, icy, pr * 1.2, pr * 0.5, 4, kInkFill)); break;

@@ -29,7 +29,7 @@ Body body_of(const CharacterStyle& s) {
   b.ry = s.head_ry;
   b.chin_y = s.head_cy + s.head_ry;
   b.eye_y = s.head_cy + s.eye_dy;
-  b.brow_y = b.eye_y - 34 * s.eye_size;
+  b.brow_y = b.eye_y - 46 * s.eye_size;
   b.nose_y = s.head_cy + 0.45 * s.head_ry;
   b.mouth_y = s.head_cy + 0.7 * s.head_ry;
   b.neck_w = s.neck_w;

@@ -272,13 +272,32 @@ Shapes draw_hairfull(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const CharacterStyle& s = r.style;
   Shapes out;
-  // Long curtains hang at both sides of the face; the middle stays open so the face shows.
-  const double len = std::min(b.chin_y + 80 + 260 * s.hair_len * (0.6 + 0.1 * (kind % 5)) + 30 * round, 790.0);
-  const double out_x = b.cx + b.rx + 24 + 6 * (kind % 4) * s.hair_volume, in_x = b.cx + b.rx * 0.9;
-  const double hem_in = kind % 3 == 0 ? 0 : kind % 3 == 1 ? 20 : -14;  // straight, inward or outward ends
-  Pts outer = {b.cx, b.cy - b.ry - 16 * s.hair_volume - 6 * (kind % 2), out_x - 30, b.cy - b.ry + 10, out_x, b.cy + 10,
-               out_x + 10 + 6 * (kind % 3), b.shoulder_y, out_x + hem_in, len - 10};
-  Pts inner = {in_x + 10, len, in_x - 4, b.shoulder_y, in_x, b.cy + 20, b.cx + b.rx * 0.85, b.cy - b.ry * 0.3};
+  // The hair falls at both sides of the face and leaves it open: how far below the chin, how
+  // far out from the head, and how the ends are cut (0 straight, 1 curled in, 2 flipped out,
+  // 3 spiky, 4 wavy).
+  struct FullKind {
+    double len, width;
+    int ends;
+  };
+  static const FullKind kFull[] = {{150, 26, 0}, {30, 20, 1}, {260, 34, 4}, {80, 30, 3}, {200, 22, 2}, {60, 40, 4}, {320, 30, 0},
+                                   {110, 16, 1}, {40, 44, 3}, {240, 40, 2}, {170, 18, 4}, {90, 24, 0}, {300, 24, 3}};
+  const FullKind fk = kFull[kind];
+  const double len = std::min(b.chin_y + fk.len * (0.7 + 0.5 * s.hair_len) + 30 * round, 800.0);
+  const double w = fk.width * s.hair_volume, out_x = b.cx + b.rx + w;
+  const double low_x = std::min(out_x - 6, len > b.shoulder_y ? b.shoulder_x - 14 : out_x);
+  const double in_x = b.cx + b.rx * 0.9, hem_in = fk.ends == 1 ? 18 : fk.ends == 2 ? -22 : 0;
+  Pts outer = {b.cx, b.cy - b.ry - 14 * s.hair_volume - 6 * (kind % 2), b.cx + b.rx * 0.8, b.cy - b.ry + 2, out_x, b.cy + 4,
+               (out_x + low_x) / 2 + (fk.ends == 4 ? 14 : 0), (b.cy + len) / 2 + 10, low_x + hem_in, len - 8};
+  Pts ends;
+  if (fk.ends == 3)
+    ends = {low_x - 12, len - 34, low_x - 20, len + 4, (low_x + in_x) / 2, len - 30, in_x + 16, len + 2};
+  else if (fk.ends == 4)
+    ends = {(low_x + in_x) / 2 + 8, len + 6, (low_x + in_x) / 2 - 4, len - 8};
+  else
+    ends = {(low_x + in_x) / 2 + hem_in / 2, len + 2};
+  Pts inner = {in_x + 8, len - 6, in_x - 2, std::max(b.chin_y + 10, std::min(len - 40, b.shoulder_y)), in_x, b.cy + 20,
+               b.cx + b.rx * 0.85, b.cy - b.ry * 0.3};
+  outer = join({outer, ends});
   if (a.layer == 1) {
     Pts right = join({outer, inner});
     // Close across the forehead, then the mirrored side.
@@ -286,12 +305,12 @@ Shapes draw_hairfull(const RigInfo& r, const SlotArt& a) {
     Pts m = mirror_pts(right);
     for (size_t i = m.size(); i >= 2; i -= 2) full.insert(full.end(), {m[i - 2], m[i - 1]});
     full.erase(full.end() - 2, full.end());  // the top centre point appears once
-    out.push_back(hair_shape(full, kind % 4 == 2));
+    out.push_back(hair_shape(full, fk.ends == 3));
   } else if (a.layer == 2) {
     out = draw_hairfront(r, SlotArt{"hairfront", 1, (kind * 5) % 13 + 1 + 13 * round, 1, 1, false});
   } else if (a.layer == 3) {
-    both(out, taper(out_x - 10, b.cy + 20, 10, out_x - 2 + hem_in, len - 40, 4, kSoft, 8 - 4 * (kind % 4)));
-    both(out, taper(in_x + 8, b.cy + 60, 6, in_x + 12, len - 30, 3, kSoft, -4));
+    both(out, taper(out_x - 12, b.cy + 10, 10, low_x - 6 + hem_in / 2, len - 24, 4, kSoft, 8 - 4 * (kind % 4)));
+    both(out, taper(in_x + 10, b.cy + 40, 6, in_x + 14, len - 24, 3, kSoft, -4));
   } else {
     // An ornament: headband, ribbon, flower or clips, by variant; the later ones sit further
     // round the head.
