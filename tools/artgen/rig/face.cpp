@@ -18,7 +18,7 @@ Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const double x = b.cx, y = b.nose_y, k = 1 + 0.15 * round_of(a.variant, 8);
   Shapes out;
-  switch (pick(a.variant, 8)) {
+  switch ((pick(a.variant, 8) + r.style.face_start) % 8) {
     case 0:  // small button
       out.push_back(curve({x - 8 * k, y + 2, x, y + 7 * k, x + 8 * k, y + 2}, kInk, 2.5f));
       break;
@@ -70,7 +70,7 @@ constexpr int kMouthKinds = int(std::size(kMouths));
 
 Shapes draw_mouth(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = pick(a.variant, kMouthKinds);
+  const int kind = (pick(a.variant, kMouthKinds) + 2 * r.style.face_start) % kMouthKinds;
   const MouthKind m = kMouths[kind];
   const double x = b.cx + m.lean, y = b.mouth_y, w = m.w, s = m.smile;
   Shapes out;
@@ -136,7 +136,7 @@ constexpr int kBrowKinds = int(std::size(kBrows));
 
 Shapes draw_eyebrow(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = pick(a.variant, kBrowKinds);
+  const int kind = (pick(a.variant, kBrowKinds) + r.style.face_start) % kBrowKinds;
   const BrowKind k = kBrows[kind];
   const double grow = 1 + 0.2 * round_of(a.variant, kBrowKinds), y = b.brow_y, sc = r.style.eye_size;
   Shapes right;
@@ -176,7 +176,7 @@ constexpr int kEyeKinds = int(std::size(kEyes));
 
 Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = pick(a.variant, kEyeKinds);
+  const int kind = (pick(a.variant, kEyeKinds) + r.style.face_start) % kEyeKinds;
   const EyeKind k = kEyes[kind];
   // Eyes are drawn taller than the table's widths, for a friendly, open look.
   const double grow = 1 + 0.1 * round_of(a.variant, kEyeKinds), sc = 1.3 * r.style.eye_size * grow;

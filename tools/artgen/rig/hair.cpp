@@ -71,7 +71,7 @@ Shape hair_shape(const Pts& xy, bool sharp, Style st = kMain) { return sharp ? p
 }  // namespace
 
 Shapes draw_hairfront(const RigInfo& r, const SlotArt& a) {
-  const int kind = pick(a.variant, 13), round = round_of(a.variant, 13);
+  const int kind = (pick(a.variant, 13) + r.style.front_cut) % 13, round = round_of(a.variant, 13);
   const Body& b = r.body;
   Pts edge = fringe_edge(r, kind, round);
   Shapes out;
@@ -145,7 +145,7 @@ bool sharp_back(int kind) { return kind == 3; }
 }  // namespace
 
 Shapes draw_hairback(const RigInfo& r, const SlotArt& a) {
-  const int kind = pick(a.variant, 13), round = round_of(a.variant, 13);
+  const int kind = (pick(a.variant, 13) + r.style.back_cut) % 13, round = round_of(a.variant, 13);
   const Body& b = r.body;
   Pts half = back_outline(r, kind, round);
   Shapes out;

@@ -30,8 +30,13 @@ struct CharacterStyle {
   double eye_dx, eye_dy, eye_size;
   // Body, in rig units (the rig is 600 x 900, the figure centred on x 300).
   double neck_w, shoulder_y, shoulder_w, waist_y, waist_w, hip_y, hip_w, ankle_y, arm_w, leg_w;
-  // Hair: 0 short .. 1 long; volume around the head; 0 smooth .. 1 spiky.
+  // Hair: 0 short .. 1 long; volume around the head; 0 smooth .. 1 spiky; the cut of front
+  // and back hair that the character's first variant shows.
   double hair_len, hair_volume, hair_spike;
+  int front_cut, back_cut;
+  // Where the character's faces start in the tables of eyes, brows, noses and mouths, and
+  // its scenes in the table of background pictures.
+  int face_start, scene_start;
   Cut cut;
   double skirt;  // 0 trousers .. 1 skirts and gowns, for the lower garments
   std::vector<BonusGroup> bonus;
