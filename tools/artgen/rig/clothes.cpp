@@ -319,9 +319,7 @@ Shapes draw_shoe(const RigInfo& r, const SlotArt& a) {
         break;
     }
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 }  // namespace artgen::rig

@@ -72,6 +72,9 @@ Pts arc(double cx, double cy, double rx, double ry, double deg0, double deg1, in
 Pts join(std::initializer_list<Pts> parts);
 Shape mirror(Shape s);
 void both(Shapes& out, const Shape& s);  // s and its mirror image
+// The right-hand shapes and their mirror images; a shape clear of the centre line shares one
+// path with its mirror image (half the shapes to load and draw).
+Shapes with_mirrors(const Shapes& right);
 // A tapered stroke from (x0, y0) to (x1, y1), widths w0 and w1, bent sideways by `bend`.
 Shape taper(double x0, double y0, double w0, double x1, double y1, double w1, Style st, double bend = 0);
 Shape curve(const Pts& xy, uint32_t colour = kInk, float width = 3);  // open smooth line

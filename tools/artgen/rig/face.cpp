@@ -230,9 +230,7 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
       right.push_back(ellipse(icx + ir * 0.35, icy + ir * 0.1, ir * 0.1, ir * 0.1, shade(kWhite)));
     }
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes draw_extra(const RigInfo& r, const SlotArt& a) {

@@ -100,8 +100,25 @@ Shape mirror(Shape s) {
 }
 
 void both(Shapes& out, const Shape& s) {
-  out.push_back(s);
-  out.push_back(mirror(s));
+  // Mirror images that overlap would cancel where they cross under the winding fill rule, so
+  // only shapes clear of the centre line are joined into one path.
+  const bool clear = s.kind == Shape::Kind::Path && (s.bounds.x0 >= kCx || s.bounds.x1 <= kCx);
+  if (!clear) {
+    out.push_back(s);
+    out.push_back(mirror(s));
+    return;
+  }
+  Shape joined = s;
+  const Shape m = mirror(s);
+  joined.path.insert(joined.path.end(), m.path.begin(), m.path.end());
+  joined.bounds = rt::shape_bounds(joined);
+  out.push_back(std::move(joined));
+}
+
+Shapes with_mirrors(const Shapes& right) {
+  Shapes out;
+  for (const auto& s : right) both(out, s);
+  return out;
 }
 
 Shape taper(double x0, double y0, double w0, double x1, double y1, double w1, Style st, double bend) {
@@ -195,6 +212,29 @@ void finish_shapes(Shapes& shapes) {
     }
     s.bounds = rt::shape_bounds(s);
   }
+  // Neighbours drawn alike that do not touch become one path: the picture is the same and
+  // the file has fewer shapes to read.
+  Shapes joined;
+  std::vector<rt::Rect> pieces;  // the parts of the last joined shape
+  auto same_look = [](const Shape& a, const Shape& b) {
+    return a.kind == Shape::Kind::Path && b.kind == Shape::Kind::Path && a.has_fill == b.has_fill && a.has_stroke == b.has_stroke &&
+           a.fill == b.fill && a.stroke == b.stroke && a.stroke_width == b.stroke_width;
+  };
+  auto touches = [](const rt::Rect& a, const rt::Rect& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; };
+  for (auto& s : shapes) {
+    bool apart = !joined.empty() && same_look(joined.back(), s);
+    for (const auto& p : pieces) apart = apart && !touches(p, s.bounds);
+    if (apart) {
+      Shape& last = joined.back();
+      last.path.insert(last.path.end(), s.path.begin(), s.path.end());
+      last.bounds.unite(s.bounds);
+      pieces.push_back(s.bounds);
+    } else {
+      joined.push_back(std::move(s));
+      pieces.assign(1, joined.back().bounds);
+    }
+  }
+  shapes = std::move(joined);
 }
 
 }  // namespace artgen::rig

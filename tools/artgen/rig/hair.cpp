@@ -209,9 +209,7 @@ Shapes draw_hairstrand(const RigInfo& r, const SlotArt& a) {
       }
     }
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes draw_hairtail(const RigInfo& r, const SlotArt& a) {

@@ -170,9 +170,7 @@ Shapes gloves(const Body& b, int v, int layer) {
                           b.wrist_y + (b.elbow_y - b.wrist_y) * (t - 0.08), b.arm_w + 10, kSoft));
     for (int i = 0; i < k; ++i) right.push_back(ellipse(b.wrist_x - 10 + i * 6, b.wrist_y + 14, 3.5, 3.5, kSoft));
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes necklace(const Body& b, int v, int layer) {
@@ -214,9 +212,7 @@ Shapes earrings(const Body& b, int v, int layer) {
   } else {
     right.push_back(ellipse(x, y + 2, 4 + k, 4 + k, kSoft));
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes wings(const Body& b, int v, int layer) {
@@ -246,9 +242,7 @@ Shapes wings(const Body& b, int v, int layer) {
       else right.push_back(ellipse(x + 20, y, 12 + 4 * layer, 12 + 4 * layer, kSoft));
       break;
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes bag(const Body& b, int v, int layer) {
