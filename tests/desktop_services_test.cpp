@@ -277,6 +277,28 @@ TEST(DesktopSound, BusyChannelsAndMissingSoundsCutNothingOff) {
   EXPECT_GT(a, 0);
 }
 
+TEST(DesktopSound, PlaysWaitForAMixerThatIsStillToCome) {
+  FakeMixer m;
+  desktop::ChannelSound sound(nullptr, true);
+  int music = sound.play("music");
+  sound.set_volume(music, 0);
+  int click = sound.play("click");
+  sound.stop(click);
+  sound.commit();  // no mixer yet: the music waits
+  sound.attach(&m);
+  sound.commit();
+  EXPECT_EQ(m.log, (std::vector<std::string>{"volume 0 0.0", "start 0 music"}));
+
+  desktop::ChannelSound none(nullptr, true);
+  none.play("music");
+  none.attach(nullptr);  // no audio device after all: nothing waits any more
+  none.commit();
+  none.attach(&m);
+  m.log.clear();
+  none.commit();
+  EXPECT_TRUE(m.log.empty());
+}
+
 TEST(DesktopPermission, GrantedOnTheNextTurnNeverInsideTheRequest) {
   rt::EventQueue queue;
   desktop::GrantingPermission p(queue, "/home/u/Documents");

@@ -40,6 +40,7 @@ void ChannelSound::stop(int id) {
 }
 
 void ChannelSound::commit() {
+  if (!mixer_ && to_come_) return;
   std::vector<Pending> plays;
   plays.swap(pending_);
   if (!mixer_) return;

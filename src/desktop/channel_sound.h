@@ -25,9 +25,18 @@ class Mixer {
 // A play starts at the end of the turn (commit), with the volume the app set after asking
 // for it: the app starts a play and sets its volume one step later, and a sound that should
 // be silent would otherwise sound for a moment.
+//
+// The mixer may come later (the audio device opens after the first frame is shown); plays
+// asked for before then wait for it, and are dropped if no mixer comes.
 class ChannelSound : public rt::SoundService {
  public:
-  explicit ChannelSound(Mixer* mixer) : mixer_(mixer) {}  // nullptr: no audio, all silent
+  // nullptr: no audio, all silent, unless a mixer is still to come.
+  explicit ChannelSound(Mixer* mixer, bool mixer_to_come = false) : mixer_(mixer), to_come_(mixer_to_come) {}
+  // The mixer that was to come, or nullptr when none came.
+  void attach(Mixer* mixer) {
+    mixer_ = mixer;
+    to_come_ = false;
+  }
   int play(std::string_view sound) override;
   void set_volume(int id, double volume) override;
   void stop(int id) override;
@@ -41,6 +50,7 @@ class ChannelSound : public rt::SoundService {
     double volume;
   };
   Mixer* mixer_;
+  bool to_come_;
   int next_id_ = 1;
   std::vector<Pending> pending_;
   std::map<int, int> channel_of_;  // play id -> channel, for plays that were started

@@ -97,6 +97,7 @@ int Loop::wait_ms() const {
 int Loop::run() {
   last_ms_ = clock_.ms();
   turn();  // the first frame
+  if (after_first_frame_) after_first_frame_();
   while (!quitting()) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, wait_ms())) {

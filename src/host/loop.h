@@ -25,9 +25,12 @@ class Clock {
 // an event comes.
 class Loop {
  public:
+  // after_first_frame runs once the first frame shows, for slow start-up work.
   template <class Control>
-  Loop(app::App& app, Window& window, desktop::ChannelSound& sound, desktop::SimulatedAds* ads, Control& control, Clock& clock)
-      : app_(app), window_(window), sound_(sound), ads_(ads), quit_asked_([&control] { return control.asked; }), clock_(clock) {}
+  Loop(app::App& app, Window& window, desktop::ChannelSound& sound, desktop::SimulatedAds* ads, Control& control, Clock& clock,
+       std::function<void()> after_first_frame)
+      : app_(app), window_(window), sound_(sound), ads_(ads), quit_asked_([&control] { return control.asked; }), clock_(clock),
+        after_first_frame_(std::move(after_first_frame)) {}
   int run();  // the exit status
 
  private:
@@ -44,6 +47,7 @@ class Loop {
   desktop::SimulatedAds* ads_;
   std::function<bool()> quit_asked_;
   Clock& clock_;
+  std::function<void()> after_first_frame_;
   render::ScreenPainter painter_;
   double last_ms_ = 0;
   bool closed_ = false;

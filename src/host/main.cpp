@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches, once
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The picture is drawn in software; left to itself SDL would start OpenGL once just to see
+  // whether to show it through a texture, which costs tens of megabytes and milliseconds.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "heroloom: cannot open a window: %s\n", SDL_GetError());
     return 1;
@@ -101,17 +104,23 @@ int main(int argc, char** argv) {
 
   const desktop::Env env = desktop::process_env();
   rt::EventQueue queue;
-  auto mixer = std::make_unique<host::SdlMixer>();
-  if (!mixer->open(error)) {
-    std::fprintf(stderr, "heroloom: no sound: %s\n", error.c_str());
-    mixer.reset();
-  } else {
-    for (const auto& s : def->sounds) {
-      std::string file = (std::filesystem::path(asset_dir) / s.file).string();
-      if (!mixer->load(s.name, file, error)) std::fprintf(stderr, "heroloom: cannot load the sound %s: %s\n", file.c_str(), error.c_str());
+  // The audio device opens once the first frame shows: it takes longer than everything else.
+  desktop::ChannelSound sound(nullptr, true);
+  std::unique_ptr<host::SdlMixer> mixer;
+  auto open_sound = [&] {
+    mixer = std::make_unique<host::SdlMixer>();
+    std::string why;
+    if (!mixer->open(why)) {
+      std::fprintf(stderr, "heroloom: no sound: %s\n", why.c_str());
+      mixer.reset();
+    } else {
+      for (const auto& s : def->sounds) {
+        std::string file = (std::filesystem::path(asset_dir) / s.file).string();
+        if (!mixer->load(s.name, file, why)) std::fprintf(stderr, "heroloom: cannot load the sound %s: %s\n", file.c_str(), why.c_str());
+      }
     }
-  }
-  desktop::ChannelSound sound(mixer.get());
+    sound.attach(mixer.get());
+  };
   desktop::FileStore store(desktop::data_folder(env));
   desktop::PhotoFolder photos(desktop::user_folder(env, "XDG_PICTURES_DIR", "Pictures") + "/Heroloom", render::encode_png);
   render::CairoCapture capture;
@@ -133,9 +142,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "heroloom: %s\n", booted.error.c_str());
     return 1;
   }
-  host::Loop loop(**booted.value, window, sound, simulated.get(), control, clock);
+  host::Loop loop(**booted.value, window, sound, simulated.get(), control, clock, open_sound);
   int status = loop.run();
   booted.value->reset();
+  mixer.reset();
   SDL_Quit();
   return status;
 }
