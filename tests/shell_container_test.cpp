@@ -1,5 +1,5 @@
 #include "shell/container.h"
-#include "shell_fixture.h"
+#include "shell_layout_fixture.h"
 
 namespace {
 

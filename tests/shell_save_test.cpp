@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "shell/toolbar.h"
-#include "shell_fixture.h"
+#include "shell_layout_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell_fixture.h"
+#include "shell_layout_fixture.h"
 
 namespace {
 
