@@ -202,3 +202,22 @@ TEST_F(ConfirmBox, AnActionMissingASlotEndsAtThatStepWithoutHidingTheBoxOrClicki
 }
 
 }  // namespace
+
+namespace {
+
+// The road a user takes: choose a character, tap the random-colours button, then Yes.
+TEST_F(ConfirmBox, WorksThroughTapsOnTheScreen) {
+  h->advance(200);  // the first layout pass
+  ASSERT_EQ(h->tap("Playgame2"), "");
+  h->sound.events.clear();
+  ASSERT_EQ(h->tap("Panels3.Randomcolorbutton"), "");
+  EXPECT_TRUE(box_shown());
+  EXPECT_EQ(clicks(), 1);
+  size_t before = draws();
+  ASSERT_EQ(h->tap("Settingboxes.areyousurebox.areyousureboxyes"), "");
+  EXPECT_FALSE(box_shown());
+  EXPECT_EQ(draws() - before, 46u);
+  EXPECT_EQ(clicks(), 2);
+}
+
+}  // namespace

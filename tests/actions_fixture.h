@@ -10,10 +10,10 @@
 #include "corvane/utils/cvn_colorpicker.h"
 #include "drive/harness.h"
 #include "panels/characters.h"
-#include "shell/startup_hooks.h"
 
-// The whole app, headless, with the confirm state, the confirm box, the action buttons and the
-// hidden pickers in place, and one rig shown at a time as a character choice leaves them.
+// The whole app, headless, booted (so start-up has set the confirm state, wired the confirm box
+// and the action buttons and built the hidden pickers), with one rig shown at a time as a
+// character choice leaves them.
 class ActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,14 +21,6 @@ class ActionsTest : public ::testing::Test {
     ASSERT_TRUE(made.ok()) << made.error;
     h = std::move(*made.value);
     h->sound.events.clear();  // start-up plays the click once, muted; count only what taps play
-    // Until the root's start-up script runs these steps itself, run them as it will.
-    if (!h->member("areyousure")) {
-      actions::reset_confirm_state(ctx());
-      actions::wire_confirm_box(ctx());
-      actions::wire_action_buttons(ctx());
-      h->find("Settingboxes.areyousurebox")->set_visible(false);
-    }
-    if (!actions::hidden_picker(ctx(), "Skin1colors")) actions::build_hidden_pickers(ctx());
   }
 
   app::AppContext& ctx() { return h->app().context(); }

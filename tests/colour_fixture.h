@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@
 #include "drive/harness.h"
 #include "panels/characters.h"
 #include "shell/visible.h"
+
+namespace rt {
+inline void PrintTo(const ColourTransform& c, std::ostream* os) {
+  *os << "{" << c.rm << "," << c.gm << "," << c.bm << "," << c.am << " | " << c.ro << "," << c.go << "," << c.bo << ","
+      << c.ao << "}";
+}
+}  // namespace rt
 
 namespace colour_test {
 

@@ -57,6 +57,8 @@ TEST(Driver, AnswersItsCommandsOverStandardIO) {
             "nothing_here=none\n"
             "HeroloomGDPR.consentPicked absent\n"
             "quit no\n"
+            "trace: url_txt:file:///home/user/Documents/somefile.txt\n"
+            "trace: url_txt:file:///home/user/Documents/somefile.txt\n"
             "trace: end\n"
             "play _1Mainbuttons #1\n"
             "volume #1 0\n"

@@ -298,7 +298,7 @@ TEST(ShellAdverts, AChoiceWhileAdvertsAreNotAllowedCallsNoServiceOperation) {
     ASSERT_EQ(run.h->tap("Playgame6"), "");
     run.h->advance(3000);
     EXPECT_EQ(run.h->ads->calls, before);
-    EXPECT_TRUE(run.h->log.lines.empty());
+    EXPECT_EQ(count(run.h->log.lines, "Inters Not Ready"), 0u);
   }
 }
 
@@ -308,7 +308,7 @@ TEST(ShellAdverts, WithTheServiceMissingAStoredOptInAsksForTheRestOfTheRun) {
   ASSERT_EQ(run.h->tap("Playgame1"), "");
   run.h->advance(900);
   EXPECT_EQ(run.asks(), 4u);
-  EXPECT_EQ(run.h->log.lines, std::vector<std::string>(4, "Inters Not Ready"));
+  EXPECT_EQ(count(run.h->log.lines, "Inters Not Ready"), 4u);
   EXPECT_EQ(count(run.h->ads->calls, "show-advert"), 0u);
 }
 

@@ -23,9 +23,6 @@ rt::Clip* confirm_box(app::AppContext& ctx);
 // The last step of every action.
 bool hide_confirm_box(app::AppContext& ctx);
 
-}  // namespace actions
-
-namespace actions {
 struct CharacterActions;
 // The visible character's rows and its rig; both nullptr while no rig is visible.
 struct VisibleCharacter {
@@ -33,4 +30,5 @@ struct VisibleCharacter {
   rt::Clip* rig = nullptr;
 };
 VisibleCharacter visible_character(app::AppContext& ctx);
+
 }  // namespace actions

@@ -27,8 +27,15 @@ bool executeaction1(app::AppContext& ctx) {
   auto [rows, rig] = visible_character(ctx);
   if (rig) {
     const ClearList& l = rows->clear;
-    bool done = each_slot(*rig, l.frame_and_identity, [](rt::Clip& s) { to_frame_1(s), to_identity(s); }) &&
-                each_slot(*rig, {l.eyebrow}, [](rt::Clip& s) { to_frame_1(s), s.set_colour(kDefaultEyebrowColour); }) &&
+    auto frame_and_identity = [](rt::Clip& s) {
+      to_frame_1(s);
+      to_identity(s);
+    };
+    auto eyebrow = [](rt::Clip& s) {
+      to_frame_1(s);
+      s.set_colour(kDefaultEyebrowColour);
+    };
+    bool done = each_slot(*rig, l.frame_and_identity, frame_and_identity) && each_slot(*rig, {l.eyebrow}, eyebrow) &&
                 each_slot(*rig, l.frame_only, to_frame_1) && each_slot(*rig, l.identity_only, to_identity);
     if (!done) return false;
   }

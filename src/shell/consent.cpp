@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kMenu = "Settingboxes.GDPR_Menu";
 
 // What the store holds under the key: nothing (never chosen, or the store cannot be read),
-// or a text. Only "0" and "1" are choices; anything else was not written by this app.
+// or a text, which came from outside and may be anything.
 std::optional<std::string> stored_choice(app::AppContext& ctx) {
   auto* store = ctx.services().store;
   if (!store) return std::nullopt;
@@ -48,6 +48,7 @@ void checkSavedConsent(app::AppContext& ctx) {
       ads->ask_consent([&ctx] { ConsentNeeded(ctx); }, [&ctx] { ConsentNotNeeded(ctx); });
     return;
   }
+  // Only "1" allows adverts; "0" and any text this app never writes leave them off.
   root_members(ctx).set("GDPRRequired", true);
   root_members(ctx).set("startAds", *choice == "1");
 }

@@ -1,5 +1,6 @@
 #include "shell/install.h"
 
+#include "shell/layout.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
@@ -7,6 +8,7 @@ namespace shell {
 
 void install(app::AppContext& ctx) {
   install_settings_box(ctx);
+  install_layout(ctx);
   // The runtime places a clip's children before its own frame script runs, so every panel,
   // toolbar and overlay has run its first-frame script when this start-up script runs, last
   // of all. Nothing here relies on that order.

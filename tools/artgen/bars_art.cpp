@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kit.h"
 #include "panels/characters.h"
 
@@ -5,58 +7,127 @@ namespace artgen {
 
 namespace {
 
-void tab_bar(Art& art, const std::string& name, const std::string& stem, bool vertical) {
-  SymbolDef& bar = art.clip(name, 1);
-  const char* labels[] = {"Face", "Hair", "Clothes", "Bonus", "Scene"};
-  bar.frames[0].shapes = {rect(0, 0, vertical ? 400 : 1080, vertical ? 110 : 120, fill_only(kPanel))};
+// Unscaled sizes chosen for the layout formulas. The rigs are 600 × 900; in the wide layout
+// the column (tab bar, container, colour panel, toolbar) takes the rig's scale and is exactly
+// as tall as a rig: 78 + 372 + 372 + 78 = 900. Its width, 648, leaves a rig its 600 beside
+// the column even at the narrowest wide window (width 1.4414 × height: 1297 - 648 > 600).
+constexpr double kBoxW = 648, kBoxH = 372;
+// The items pages are drawn for a 1080 × 620 area; the box shows them at 0.6.
+constexpr double kPageScale = 0.6;
+constexpr double kStripH = 78;
+// Portrait bars stand upright at the window's sides.
+constexpr double kSideW = 72, kSideButton = 64, kGap = 6;
+
+// A label that stays inside its button whatever its length.
+double label_font(const std::string& label, double w, double largest) {
+  return std::min(largest, w * 1.25 / std::max<size_t>(label.size(), 1));
+}
+
+const char* const kTabLabels[] = {"Face", "Hair", "Clothes", "Bonus", "Scene"};
+
+struct Tool {
+  const char* name;
+  const char* label;
+};
+const Tool kTools[] = {{"Settingbutton", "Settings"}, {"zoombutton", "Zoom"},        {"Clearbutton", "Clear"},
+                       {"Randomitembutton", "Items?"}, {"Randomcolorbutton", "Colours?"}, {"Savepicbutton", "Save"}};
+
+// Upright tab bar, origin at its top left.
+void side_tab_bar(Art& art) {
+  SymbolDef& bar = art.clip("Panels1", 1);
+  const double h = 4 + 5 * kSideButton + 4 * kGap + 4;
+  bar.frames[0].shapes = {round_rect(0, 0, kSideW, h, 12, fill_only(kPanel))};
   for (int i = 1; i <= 5; ++i) {
-    std::string b = stem + std::to_string(i);
-    double w = vertical ? 76 : 200;
-    art.label_button(b, labels[i - 1], w, 100);
-    bar.frames[0].items.push_back(place(b, b, 8 + (i - 1) * (w + (vertical ? 4 : 14)), 5));
+    std::string b = "Panelsbutton" + std::to_string(i);
+    art.label_button(b, kTabLabels[i - 1], kSideButton, kSideButton, kWhite, label_font(kTabLabels[i - 1], kSideButton, 20));
+    bar.frames[0].items.push_back(place(b, b, 4, 4 + (i - 1) * (kSideButton + kGap)));
   }
 }
 
-void toolbar(Art& art, const std::string& name, const std::string& suffix, bool vertical) {
-  SymbolDef& bar = art.clip(name, 1);
-  double w = vertical ? 400 : 1080;
-  bar.frames[0].shapes = {rect(0, 0, w, 120, fill_only(kPanel))};
-  const std::vector<std::pair<std::string, std::string>> tools = {
-      {"Settingbutton", "Settings"}, {"zoombutton", "Zoom"},       {"Clearbutton", "Clear"},
-      {"Randomitembutton", "Items?"}, {"Randomcolorbutton", "Colours?"}, {"Savepicbutton", "Save"}};
-  double bw = (w - 14) / 6 - 8;
-  for (size_t i = 0; i < tools.size(); ++i) {
-    std::string n = tools[i].first + suffix;
-    art.label_button(n, tools[i].second, bw, 100);
-    bar.frames[0].items.push_back(place(n, n, 10 + i * (bw + 8), 10));
+// The top of the wide layout's column.
+void strip_tab_bar(Art& art) {
+  SymbolDef& bar = art.clip("Panels1landscape", 1);
+  bar.frames[0].shapes = {rect(0, 0, kBoxW, kStripH, fill_only(kPanel))};
+  const double w = (kBoxW - 8 - 4 * 8) / 5;
+  for (int i = 1; i <= 5; ++i) {
+    std::string b = "Panelsbuttonlandscape" + std::to_string(i);
+    art.label_button(b, kTabLabels[i - 1], w, 66, kWhite, label_font(kTabLabels[i - 1], w, 26));
+    bar.frames[0].items.push_back(place(b, b, 4 + (i - 1) * (w + 8), 6));
   }
-  std::string off = "Savepicbutton" + suffix + "false";
-  art.label_button(off, "Save", bw, 100, kShade);
-  bar.frames[0].items.push_back(place(off, off, 10 + 5 * (bw + 8), 10));
-  std::string check = "checkMark" + suffix;
-  SymbolDef& cm = art.clip(check, 13);
+}
+
+// The check mark: 13 frames, drawn over the save button it answers.
+void check_mark(Art& art, SymbolDef& bar, const std::string& name, double x, double y, double size) {
+  SymbolDef& cm = art.clip(name, 13);
   for (int f = 0; f < 13; ++f)
-    cm.frames[f].shapes = {line({0, 30, 25, 55, 70, 0}, 0xff2e8b57, float(4 + f))};
-  bar.frames[0].items.push_back(place(check, check, 10 + 5 * (bw + 8) + bw / 2 - 35, -70));
+    cm.frames[f].shapes = {line({size * 0.12, size * 0.55, size * 0.4, size * 0.82, size * 0.9, size * 0.18}, 0xff2e8b57,
+                                float(4 + f * 0.6))};
+  bar.frames[0].items.push_back(place(name, name, x, y));
+}
+
+// Upright toolbar. Its origin is at its horizontal centre: the layout keeps it at the top
+// right with its centre half its width plus 10 pixels inside the window's edge.
+void side_toolbar(Art& art) {
+  SymbolDef& bar = art.clip("Panels3", 1);
+  const double h = 4 + 6 * kSideButton + 5 * kGap + 4, left = -kSideW / 2;
+  bar.frames[0].shapes = {round_rect(left, 0, kSideW, h, 12, fill_only(kPanel))};
+  double save_y = 0;
+  for (size_t i = 0; i < std::size(kTools); ++i) {
+    std::string n = kTools[i].name;
+    double y = 4 + i * (kSideButton + kGap);
+    art.label_button(n, kTools[i].label, kSideButton, kSideButton, kWhite, label_font(kTools[i].label, kSideButton, 20));
+    bar.frames[0].items.push_back(place(n, n, left + 4, y));
+    save_y = y;
+  }
+  art.label_button("Savepicbuttonfalse", "Save", kSideButton, kSideButton, kShade, label_font("Save", kSideButton, 20));
+  bar.frames[0].items.push_back(place("Savepicbuttonfalse", "Savepicbuttonfalse", left + 4, save_y));
+  check_mark(art, bar, "checkMark", left + 4, save_y, kSideButton);
+}
+
+// The bottom of the wide layout's column.
+void strip_toolbar(Art& art) {
+  SymbolDef& bar = art.clip("Panels3landscape", 1);
+  bar.frames[0].shapes = {rect(0, 0, kBoxW, kStripH, fill_only(kPanel))};
+  const double w = (kBoxW - 8 - 5 * 6) / 6;
+  double save_x = 0;
+  for (size_t i = 0; i < std::size(kTools); ++i) {
+    std::string n = std::string(kTools[i].name) + "landscape";
+    double x = 4 + i * (w + 6);
+    art.label_button(n, kTools[i].label, w, 66, kWhite, label_font(kTools[i].label, w, 26));
+    bar.frames[0].items.push_back(place(n, n, x, 6));
+    save_x = x;
+  }
+  art.label_button("Savepicbuttonlandscapefalse", "Save", w, 66, kShade, label_font("Save", w, 26));
+  bar.frames[0].items.push_back(place("Savepicbuttonlandscapefalse", "Savepicbuttonlandscapefalse", save_x, 6));
+  check_mark(art, bar, "checkMarklandscape", save_x + (w - 66) / 2, 6, 66);
+}
+
+// The items-panel container: the six panels fill the box; the page buttons sit in the band
+// below the pages' buttons.
+void container(Art& art) {
+  SymbolDef& box = art.clip("Panels2", 1);
+  // The outline lies inside the box, so the box measures exactly kBoxW × kBoxH.
+  box.frames[0].shapes = {rect(1, 1, kBoxW - 2, kBoxH - 2, {kPanel, kDark, 2})};
+  for (const auto* c : panels::characters()) {
+    std::string panel(c->panel);
+    box.frames[0].items.push_back(place(panel, panel, 0, 0, kPageScale));
+  }
+  art.label_button("Previousbutton", "<", 70, 40);
+  art.label_button("Nextbutton", ">", 70, 40);
+  art.label_button("Gotocolors", "Colours", 140, 40);
+  box.frames[0].items.push_back(place("Previousbutton", "Previousbutton", 6, kBoxH - 44));
+  box.frames[0].items.push_back(place("Nextbutton", "Nextbutton", kBoxW - 76, kBoxH - 44));
+  box.frames[0].items.push_back(place("Gotocolors", "Gotocolors", (kBoxW - 140) / 2, kBoxH - 44));
 }
 
 }  // namespace
 
 void build_bars(Art& art) {
-  tab_bar(art, "Panels1", "Panelsbutton", false);
-  tab_bar(art, "Panels1landscape", "Panelsbuttonlandscape", true);
-  toolbar(art, "Panels3", "", false);
-  toolbar(art, "Panels3landscape", "landscape", true);
-
-  SymbolDef& box = art.clip("Panels2", 1);
-  box.frames[0].shapes = {rect(0, 0, 1080, 620, {kPanel, kDark, 2})};
-  for (const auto* c : panels::characters()) box.frames[0].items.push_back(place(std::string(c->panel), std::string(c->panel), 0, 0));
-  art.label_button("Previousbutton", "<", 90, 90);
-  art.label_button("Nextbutton", ">", 90, 90);
-  art.label_button("Gotocolors", "Colours", 200, 80);
-  box.frames[0].items.push_back(place("Previousbutton", "Previousbutton", 10, 520));
-  box.frames[0].items.push_back(place("Nextbutton", "Nextbutton", 980, 520));
-  box.frames[0].items.push_back(place("Gotocolors", "Gotocolors", 440, 525));
+  side_tab_bar(art);
+  strip_tab_bar(art);
+  side_toolbar(art);
+  strip_toolbar(art);
+  container(art);
 }
 
 }  // namespace artgen

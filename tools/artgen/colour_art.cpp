@@ -34,13 +34,22 @@ std::string target_label(const colour::TargetButton& b) {
   return (b.page == 13 ? "BG " : "Item ") + std::to_string(place);
 }
 
-// A palette tab shows its palette: the middle colour of its scheme, as the picker reads it.
+// A palette tab shows its palette: the most vivid colour of its scheme (the middle one of a
+// scheme of greys), as the picker reads it.
 uint32_t palette_colour(std::string_view scheme) {
   corvane::utils::CvnColorpicker probe(5);
   probe.AddColorsFromScheme(std::string(scheme));
-  if (probe.colors().empty()) return kMid;
-  const rt::ColourTransform& t = probe.colors()[probe.colors().size() / 2];
+  const auto& colours = probe.colors();
+  if (colours.empty()) return kMid;
+  size_t pick = colours.size() / 2;
+  double best = 0;
+  for (size_t k = 0; k < colours.size(); ++k) {
+    const auto& t = colours[k];
+    const double chroma = std::max({t.rm, t.gm, t.bm}) - std::min({t.rm, t.gm, t.bm});
+    if (chroma > best + 1e-9) best = chroma, pick = k;
+  }
   auto ch = [](double m) { return static_cast<uint32_t>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); };
+  const rt::ColourTransform& t = colours[pick];
   return 0xff000000u | ch(t.rm) << 16 | ch(t.gm) << 8 | ch(t.bm);
 }
 
@@ -54,7 +63,7 @@ void build_colour_panel(Art& art) {
     art.button(std::string(t.button), {round_rect(0, 0, 56, 56, 8, {palette_colour(t.scheme), kDark, 2.5f})});
   }
   for (const auto& b : colour::target_buttons())
-    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize);
+    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize, kWhite, 14);
 
   SymbolDef& marker = art.clip(colour::kMarker, 1);
   marker.frames[0].shapes = {round_rect(-6, -6, kTargetSize + 12, kTargetSize + 12, 10, outline(kAccent, 5))};

@@ -68,7 +68,13 @@ double lay_out(Art& art, FrameDef& frame, const std::vector<panels::Button>& but
   for (const auto& b : buttons) {
     std::string n(b.name);
     if (b.kind == panels::Kind::Random || b.kind == panels::Kind::RandomEach) ++random_no;
-    if (!art.has(n)) art.label_button(n, label_of(b, word, random_no, randoms), g.cell_w - 10, g.cell_h - 10);
+    if (!art.has(n)) {
+      // Bold glyphs run about 0.62 of the font size wide; the label keeps clear of the edges.
+      std::string label = label_of(b, word, random_no, randoms);
+      double w = g.cell_w - 10, h = g.cell_h - 10;
+      double font = std::min(h * 0.4, (w - 16) / (0.62 * std::max<size_t>(label.size(), 1)));
+      art.label_button(n, label, w, h, kWhite, font);
+    }
     frame.items.push_back(place(n, n, kMargin + (i % g.cols) * g.cell_w, y0 + (i / g.cols) * g.cell_h));
     ++i;
   }

@@ -37,7 +37,7 @@ struct Button {
 // A two-frame clip on a page holding more buttons of one part; each frame wires its own.
 struct Strip {
   std::string_view name;
-  std::vector<Button> frame1, frame2;
+  std::vector<Button> frame1 = {}, frame2 = {};
 };
 
 struct Page {

@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <cmath>
+
+#include "draw.h"
+
+// The figure itself: skin silhouette, limbs and ears.
+namespace artgen::rig {
+
+namespace {
+
+Pts head_outline(const CharacterStyle& s, const Body& b) {
+  // Jaw and chin width by face shape: how far the outline keeps out as it nears the chin.
+  double jaw = 0.92, chin = 0.45, top = 1.0;
+  switch (s.face) {
+    case Face::Round: jaw = 0.95, chin = 0.55; break;
+    case Face::Oval: jaw = 0.86, chin = 0.40; break;
+    case Face::Heart: jaw = 0.80, chin = 0.22, top = 1.04; break;
+    case Face::Square: jaw = 1.0, chin = 0.62; break;
+  }
+  const double cx = b.cx, cy = b.cy, rx = b.rx, ry = b.ry;
+  return sym({cx, cy - ry, cx + rx * 0.72 * top, cy - ry * 0.74, cx + rx * top, cy - ry * 0.08, cx + rx * jaw, cy + ry * 0.45,
+              cx + rx * chin, cy + ry * 0.88, cx, cy + ry});
+}
+
+void human_ears(Shapes& out, const Body& b, bool pointed) {
+  const double x = b.cx + b.rx - 6, y = b.eye_y + 8;
+  if (pointed)
+    both(out, blob({x, y - 26, x + 30, y - 52, x + 22, y - 8, x + 14, y + 20, x - 4, y + 26}, kMain));
+  else
+    both(out, blob({x, y - 24, x + 18, y - 22, x + 22, y, x + 14, y + 24, x - 2, y + 28}, kMain));
+  both(out, curve({x + 4, y - 12, x + 12, y - 2, x + 6, y + 14}, kShade, 2.5f));
+}
+
+void cat_ears(Shapes& out, const Body& b) {
+  const double cx = b.cx, top = b.cy - b.ry;
+  both(out, polygon({cx + b.rx * 0.30, top + 14, cx + b.rx * 0.88, top - 62, cx + b.rx * 0.98, top + 46}, kMain));
+  both(out, polygon({cx + b.rx * 0.44, top + 14, cx + b.rx * 0.84, top - 40, cx + b.rx * 0.88, top + 30}, shade(kLight)));
+}
+
+}  // namespace
+
+Limb arm_of(const Body& b, double w) {
+  return {b.shoulder_x - w * 0.3, b.shoulder_y + 16, b.elbow_x, b.elbow_y, b.wrist_x, b.wrist_y, w, w * 0.84, w * 0.64};
+}
+
+Limb leg_of(const Body& b, double w) {
+  return {b.knee_x - 6, b.hip_y - 12, b.knee_x, b.knee_y, b.ankle_x, b.ankle_y, w, w * 0.78, w * 0.56};
+}
+
+Pts limb_outline(const Limb& l, double t0, double t1, double grow0, double grow1) {
+  auto at = [&](double t, double& x, double& y, double& w, double& dx, double& dy) {
+    if (t <= 0.5) {
+      double u = t * 2;
+      x = l.ax + (l.bx - l.ax) * u, y = l.ay + (l.by - l.ay) * u, w = l.wa + (l.wb - l.wa) * u;
+      dx = l.bx - l.ax, dy = l.by - l.ay;
+    } else {
+      double u = (t - 0.5) * 2;
+      x = l.bx + (l.cx - l.bx) * u, y = l.by + (l.cy - l.by) * u, w = l.wb + (l.wc - l.wb) * u;
+      dx = l.cx - l.bx, dy = l.cy - l.by;
+    }
+    double len = std::max(std::hypot(dx, dy), 1e-6);
+    dx /= len, dy /= len;
+  };
+  Pts outer, inner;
+  const int n = 4;
+  for (int i = 0; i <= n; ++i) {
+    double t = t0 + (t1 - t0) * i / n, x, y, w, dx, dy;
+    at(t, x, y, w, dx, dy);
+    double h = w / 2 + grow0 + (grow1 - grow0) * i / n;
+    outer.insert(outer.end(), {x + dy * h, y - dx * h});
+    inner.insert(inner.begin(), {x - dy * h, y + dx * h});
+  }
+  return join({outer, inner});
+}
+
+Shapes arm_shapes(const Body& b, double width, Style st) {
+  const Limb l = arm_of(b, width);
+  Shapes out = {blob(limb_outline(l, 0, 1), st)};
+  const double hx = l.cx, hy = l.cy, k = std::max(width / 34, 1.0);
+  out.push_back(blob({hx - 13 * k, hy - 4, hx + 13 * k, hy - 6, hx + 17 * k, hy + 20 * k, hx + 4, hy + 36 * k, hx - 13 * k, hy + 28 * k}, st));
+  return out;
+}
+
+Shapes leg_shapes(const Body& b, double width, Style st) {
+  const Limb l = leg_of(b, width);
+  Shapes out = {blob(limb_outline(l, 0, 1), st)};
+  out.push_back(blob({l.cx - 16, l.cy - 8, l.cx + 14, l.cy - 8, l.cx + 34, b.foot_y - 12, l.cx + 28, b.foot_y, l.cx - 14, b.foot_y}, st));
+  return out;
+}
+
+Shapes draw_skin(const RigInfo& r, const SlotArt&) {
+  const Body& b = r.body;
+  Shapes out;
+  if (!r.own_legs)
+    for (const auto& s : leg_shapes(b, b.leg_w, kMain)) both(out, s);
+  if (!r.own_arms)
+    for (const auto& s : arm_shapes(b, b.arm_w, kMain)) both(out, s);
+  out.push_back(blob(sym({b.cx, b.shoulder_y - 14, b.cx + b.neck_w / 2 + 10, b.shoulder_y - 10, b.shoulder_x - 10, b.shoulder_y + 2,
+                          b.shoulder_x + 2, b.shoulder_y + 30, b.shoulder_x - 12, b.shoulder_y + 80, b.waist_x, b.waist_y,
+                          b.hip_x, b.hip_y, b.hip_x - 10, b.crotch_y - 10, b.cx + 14, b.crotch_y, b.cx, b.crotch_y + 2}),
+                     kMain));
+  out.push_back(curve({b.cx - 40, b.shoulder_y + 14, b.cx - 14, b.shoulder_y + 20}, kShade, 2.5f));
+  out.push_back(curve({b.cx + 40, b.shoulder_y + 14, b.cx + 14, b.shoulder_y + 20}, kShade, 2.5f));
+  out.push_back(ellipse(b.cx, b.waist_y + 14, 3, 5, shade(kShade)));
+  out.push_back(rect(b.cx - b.neck_w / 2, b.neck_top, b.neck_w, b.shoulder_y - b.neck_top - 6, kMain));
+  out.push_back(polygon({b.cx - b.neck_w / 2 + 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5,
+                         b.chin_y + 12, b.cx, b.chin_y + 20, b.cx - b.neck_w / 2 + 1.5, b.chin_y + 12},
+                        shade(kLight)));
+  if (r.style.ears == Ears::Cat) cat_ears(out, b);
+  else human_ears(out, b, r.style.ears == Ears::Pointed);
+  out.push_back(blob(head_outline(r.style, b), kMain));
+  return out;
+}
+
+Shapes draw_ears(const RigInfo& r, const SlotArt& a) {
+  const Body& b = r.body;
+  Shapes out;
+  const double top = b.cy - b.ry, x = b.cx + b.rx - 6, y = b.eye_y + 8;
+  switch ((a.variant - 1) % 4) {
+    case 0:  // long pointed ears
+      both(out, blob({x, y - 20, x + 56, y - 70, x + 30, y - 6, x + 16, y + 20, x - 4, y + 24}, kMain));
+      both(out, curve({x + 6, y - 10, x + 34, y - 44}, kShade, 3));
+      break;
+    case 1:  // round bear ears
+      both(out, ellipse(b.cx + b.rx * 0.7, top + 4, 32, 30, kMain));
+      both(out, ellipse(b.cx + b.rx * 0.7, top + 6, 17, 15, shade(kLight)));
+      break;
+    case 2:  // rabbit ears
+      both(out, blob({b.cx + 22, top + 20, b.cx + 34, top - 70, b.cx + 54, top - 76, b.cx + 62, top + 20}, kMain));
+      both(out, blob({b.cx + 34, top + 10, b.cx + 40, top - 56, b.cx + 50, top - 58, b.cx + 52, top + 10}, shade(kLight)));
+      break;
+    default:  // fin-like ears
+      both(out, polygon({x, y - 24, x + 40, y - 40, x + 30, y - 16, x + 44, y - 4, x + 28, y + 6, x + 34, y + 20, x, y + 24}, kMain));
+      break;
+  }
+  return out;
+}
+
+namespace {
+
+// Limb variants: shape of the limb (layer 1), a band or plates in a second colour (layer 2)
+// and fur tufts (layer 3).
+Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
+  const Body& b = r.body;
+  const int kind = (a.variant - 1) % 4;
+  const double w = (arm ? b.arm_w : b.leg_w) * (kind == 1 ? 1.22 : kind == 2 ? 0.92 : 1.0);
+  Shapes out;
+  const double ex = arm ? b.elbow_x : b.knee_x, ey = arm ? b.elbow_y : b.knee_y;
+  const double ox = arm ? b.wrist_x : b.ankle_x, oy = arm ? b.wrist_y : b.ankle_y;
+  if (a.layer == 1) {
+    out = arm ? arm_shapes(b, w, kMain) : leg_shapes(b, w, kMain);
+    if (kind == 2) {  // jointed, mechanical
+      out.push_back(ellipse(ex, ey, w * 0.42, w * 0.42, kSoft));
+      out.push_back(ellipse(ex, ey, w * 0.16, w * 0.16, shade(kShade)));
+    }
+    if (kind == 3) {  // clawed
+      for (int i = 0; i < 3; ++i) {
+        double cx = ox - 10 + i * 12 + (arm ? 0 : 14), cy = (arm ? oy + 34 : b.foot_y - 2);
+        out.push_back(polygon({cx - 4, cy, cx + 4, cy, cx + 1, cy + 12}, kSoft));
+      }
+    }
+  } else if (a.layer == 2) {
+    switch (kind) {
+      case 0:  // a wrap at wrist or ankle
+        out.push_back(taper(ox + (ex - ox) * 0.25, oy + (ey - oy) * 0.25, w * 0.78, ox, oy - 4, w * 0.74, kSoft));
+        break;
+      case 1:  // armoured plate on the upper limb
+        out.push_back(blob({ex - w * 0.6, ey - 50, ex + w * 0.5, ey - 56, ex + w * 0.62, ey - 6, ex, ey + 8, ex - w * 0.6, ey - 4}, kSoft));
+        out.push_back(curve({ex - w * 0.4, ey - 30, ex + w * 0.4, ey - 34}, kShade, 3));
+        break;
+      case 2:  // segment plates
+        for (int i = 0; i < 3; ++i) {
+          double t = 0.2 + 0.3 * i;
+          double x = ex + (ox - ex) * t, y = ey + (oy - ey) * t;
+          out.push_back(round_rect(x - w * 0.38, y - 9, w * 0.76, 18, 6, kSoft));
+        }
+        break;
+      default:  // stripes
+        for (int i = 0; i < 4; ++i) {
+          double t = 0.15 + 0.22 * i;
+          double x = (arm ? b.shoulder_x : b.knee_x - 8) + ((ex - (arm ? b.shoulder_x : b.knee_x - 8)) * t * 2);
+          double y = (arm ? b.shoulder_y + 20 : b.hip_y) + (ey - (arm ? b.shoulder_y + 20 : b.hip_y)) * t * 2;
+          if (t > 0.5) x = ex + (ox - ex) * (t - 0.5) * 2, y = ey + (oy - ey) * (t - 0.5) * 2;
+          out.push_back(blob({x - w * 0.42, y - 4, x + w * 0.42, y - 8, x + w * 0.4, y + 4, x - w * 0.4, y + 8}, kSoft));
+        }
+        break;
+    }
+  } else {
+    // Fur: tufts along the outer edge and at the end of the limb.
+    for (int i = 0; i < 3; ++i) {
+      double t = 0.3 + 0.25 * i, x = ex + (ox - ex) * (t - 0.3), y = ey + (oy - ey) * (t - 0.3);
+      double tip = kind == 1 ? 22 : 14;
+      out.push_back(polygon({x + w * 0.35, y - 12, x + w * 0.5 + tip, y + 2, x + w * 0.35, y + 12}, kMain));
+    }
+    double fy = arm ? oy + 8 : b.foot_y - 18;
+    out.push_back(blob({ox - 22, fy - 6, ox + (arm ? 20 : 36), fy - 10, ox + (arm ? 24 : 40), fy + 12, ox - 24, fy + 14}, kMain));
+    out.push_back(ellipse(ox + (arm ? 0 : 10), fy + 4, 6, 5, shade(kShade)));
+  }
+  if (!a.right) {
+    Shapes m;
+    for (auto& s : out) m.push_back(mirror(s));
+    return m;
+  }
+  return out;
+}
+
+}  // namespace
+
+Shapes draw_arm(const RigInfo& r, const SlotArt& a) { return limb(r, a, true); }
+Shapes draw_leg(const RigInfo& r, const SlotArt& a) { return limb(r, a, false); }
+
+}  // namespace artgen::rig
