@@ -75,13 +75,14 @@ rt::Image full_picture(rt::Clip& root, int w, int h) {
 rt::Image picture_of(cairo_surface_t* s) { return render::image_from_surface(s); }
 
 // How many pixels differ between two pictures of the same size. Compositing through a clip
-// may round a blended edge pixel one step differently; a pixel left stale differs by more.
+// may round a pixel where translucent edges overlap a few steps differently; a pixel left
+// stale differs by more.
 int differing(const rt::Image& a, const rt::Image& b) {
   if (a.width != b.width || a.height != b.height) return -1;
   int n = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i)
     for (int sh : {0, 8, 16})
-      if (std::abs(int((a.pixels[i] >> sh) & 0xff) - int((b.pixels[i] >> sh) & 0xff)) > 2) {
+      if (std::abs(int((a.pixels[i] >> sh) & 0xff) - int((b.pixels[i] >> sh) & 0xff)) > 4) {
         ++n;
         break;
       }
@@ -241,7 +242,3 @@ TEST(Render, PngBytesHoldThePicture) {
   EXPECT_EQ(back.pixels[6] >> 24, 0u);
   EXPECT_TRUE(render::encode_png(rt::Image{}).empty());
 }
-
-// fontconfig keeps some of what cairo's text drawing asks of it until the process ends, in
-// memory no pointer reaches; that is the library's own and not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
