@@ -193,7 +193,7 @@ Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
     for (int i = 0; i < 3; ++i) {
       double t = 0.3 + 0.25 * i, x = ex + (ox - ex) * (t - 0.3), y = ey + (oy - ey) * (t - 0.3);
       double tip = kind == 1 ? 22 : 14;
-      out.push_back(polygon({x + w * 0.35, y - 12, x + w * 0.5 + tip, y + 2, x + w * 0.35, y + 12}, kMain));
+      out.push_back(blob({x + w * 0.3, y - 14, x + w * 0.5 + tip * 0.6, y - 4, x + w * 0.5 + tip, y + 6, x + w * 0.3, y + 12}, kMain));
     }
     double fy = arm ? oy + 8 : b.foot_y - 18;
     out.push_back(blob({ox - 22, fy - 6, ox + (arm ? 20 : 36), fy - 10, ox + (arm ? 24 : 40), fy + 12, ox - 24, fy + 14}, kMain));
