@@ -243,8 +243,8 @@ Shapes draw_overlay(const RigInfo& r, const SlotArt& a) {
 Shapes draw_watermark(const RigInfo&, const SlotArt&) {
   // Dark plate, light lettering: readable on any background colour.
   // The plate is wider than the lettering, so the mark's measured size holds all it draws.
-  return {round_rect(384, 836, 208, 54, 14, {0xcc222222, kWhite, 2}), star(410, 863, 13, 5, 4, fill_only(kWhite)),
-          text("Heroloom", 430, 873, 26, kWhite, -1, true)};
+  return {round_rect(8, 836, 208, 54, 14, {0xcc222222, kWhite, 2}), star(34, 863, 13, 5, 4, fill_only(kWhite)),
+          text("Heroloom", 54, 873, 26, kWhite, -1, true)};
 }
 
 Shapes draw_generic(const RigInfo&, const SlotArt& a) {
