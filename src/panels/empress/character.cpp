@@ -185,15 +185,16 @@ const std::vector<Page> kPages = {
 };
 
 // Rig children, bottom to top: every slot is a direct child of the rig. Frame counts are the
-// highest frame a button, a panel roll or the random-items action asks for.
+// highest frame a button, a panel roll or the random-items action asks for. The bonus layers
+// count on through all four groups, so the special items are drawn as items of their own.
 const std::vector<Slot> kSlots = {
     {.path = "EmpressBackground1", .part = "bgcolour", .layer = 1, .frames = 1, .meaning = Frames::Never},
     {.path = "EmpressBackground2", .part = "background", .layer = 1, .frames = 4, .meaning = Frames::Always},
     {.path = "EmpressBackground3", .part = "overlay", .layer = 1, .frames = 4, .meaning = Frames::Absent},
     {.path = "EmpressBackground4", .part = "overlay", .layer = 2, .frames = 4, .meaning = Frames::Absent},
     {.path = "EmpressEffect", .part = "effect", .layer = 1, .frames = 10, .meaning = Frames::Absent},
-    {.path = "EmpressPatreon5", .part = "bonus", .layer = 5, .frames = 2, .meaning = Frames::Absent},
-    {.path = "EmpressPatreon6", .part = "bonus", .layer = 6, .frames = 2, .meaning = Frames::Absent},
+    {.path = "EmpressPatreon5", .part = "bonus", .layer = 9, .frames = 2, .meaning = Frames::Absent},
+    {.path = "EmpressPatreon6", .part = "bonus", .layer = 10, .frames = 2, .meaning = Frames::Absent},
     {.path = "EmpressHairback2", .part = "hairback", .layer = 2, .frames = 11, .meaning = Frames::Absent},
     {.path = "EmpressHairback1", .part = "hairback", .layer = 1, .frames = 11, .meaning = Frames::Absent},
     {.path = "EmpressBonusitem11", .part = "partner", .layer = 1, .frames = 1, .meaning = Frames::Never},
@@ -232,10 +233,10 @@ const std::vector<Slot> kSlots = {
     {.path = "EmpressHairfront2", .part = "hairfront", .layer = 2, .frames = 10, .meaning = Frames::Always},
     {.path = "EmpressBonusitem3", .part = "bonus", .layer = 3, .frames = 6, .meaning = Frames::Absent},
     {.path = "EmpressBonusitem4", .part = "bonus", .layer = 4, .frames = 6, .meaning = Frames::Absent},
-    {.path = "EmpressPatreon1", .part = "bonus", .layer = 1, .frames = 3, .meaning = Frames::Absent},
-    {.path = "EmpressPatreon2", .part = "bonus", .layer = 2, .frames = 3, .meaning = Frames::Absent},
-    {.path = "EmpressPatreon3", .part = "bonus", .layer = 3, .frames = 3, .meaning = Frames::Absent},
-    {.path = "EmpressPatreon4", .part = "bonus", .layer = 4, .frames = 3, .meaning = Frames::Absent},
+    {.path = "EmpressPatreon1", .part = "bonus", .layer = 5, .frames = 3, .meaning = Frames::Absent},
+    {.path = "EmpressPatreon2", .part = "bonus", .layer = 6, .frames = 3, .meaning = Frames::Absent},
+    {.path = "EmpressPatreon3", .part = "bonus", .layer = 7, .frames = 3, .meaning = Frames::Absent},
+    {.path = "EmpressPatreon4", .part = "bonus", .layer = 8, .frames = 3, .meaning = Frames::Absent},
     {.path = "EmpressWatermark", .part = "watermark", .layer = 1, .frames = 1, .meaning = Frames::Never},
 };
 
