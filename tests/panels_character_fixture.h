@@ -192,6 +192,53 @@ inline void check_every_button(const panels::Character& who) {
   }
 }
 
+// Names of a first piercing: one slot worn three ways, an on/off button and two from-none ones,
+// rolled first of three piercings with sizes 5, 3 and 3.
+struct FirstPiercing {
+  int page;
+  std::string_view on_off, from_none3, from_none4;
+  std::string_view slot, second, third;
+  std::string_view roll;
+};
+
+inline void check_first_piercing(const panels::Character& who, const FirstPiercing& p) {
+  Screen s(who);
+  ASSERT_TRUE(s.h);
+  s.page(p.page);
+  s.put({p.slot}, 1);
+  struct Step {
+    std::string_view button;
+    int from, to;
+  };
+  // Each button tests frame 1 alone: from any piercing it takes the piercing off.
+  for (const Step& st : std::vector<Step>{{p.from_none4, 1, 4}, {p.from_none4, 4, 1}, {p.on_off, 1, 2},
+                                          {p.from_none4, 2, 1}, {p.from_none3, 1, 3}, {p.on_off, 3, 1},
+                                          {p.from_none3, 4, 1}, {p.on_off, 4, 1}, {p.from_none3, 2, 1}}) {
+    SCOPED_TRACE(std::string(st.button) + " from frame " + std::to_string(st.from));
+    s.put({p.slot}, st.from);
+    ASSERT_EQ(s.tap(st.button), "");
+    EXPECT_EQ(s.frame(p.slot), st.to);
+  }
+  EXPECT_EQ(s.frame(p.second), 1) << "the first piercing's buttons touch only its slot";
+  EXPECT_EQ(s.frame(p.third), 1);
+
+  // The roll draws the first piercing from five frames and the other two from three each, in turn.
+  s.put({p.slot, p.second, p.third}, 1);
+  s.randoms({draw_for(4, 5), draw_for(2, 3), draw_for(1, 3)});
+  ASSERT_EQ(s.tap(p.roll), "");
+  EXPECT_EQ(s.frame(p.slot), 4);
+  EXPECT_EQ(s.frame(p.second), 2);
+  EXPECT_EQ(s.frame(p.third), 1);
+  s.randoms({draw_for(3, 5), draw_for(1, 3), draw_for(2, 3)});
+  ASSERT_EQ(s.tap(p.roll), "");
+  EXPECT_EQ(s.frame(p.slot), 3);
+  EXPECT_EQ(s.frame(p.second), 1);
+  EXPECT_EQ(s.frame(p.third), 2);
+  // A rolled piercing comes off at the next tap of any of its buttons.
+  ASSERT_EQ(s.tap(p.on_off), "");
+  EXPECT_EQ(s.frame(p.slot), 1);
+}
+
 // The colour panel's frame and colour target code, as the container's navigation leaves them.
 struct Colour {
   int target;
