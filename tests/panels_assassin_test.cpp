@@ -15,6 +15,8 @@ using panels_chars_test::Screen;
 
 TEST(AssassinPanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::assassin()); }
 
+TEST(AssassinPanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::assassin()); }
+
 TEST(AssassinPanel, TheFirstPiercingIsOneSlotWornThreeWays) {
   panels_chars_test::check_first_piercing(
       panels::assassin(), {.page = 2,

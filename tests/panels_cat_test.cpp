@@ -16,6 +16,8 @@ using panels_chars_test::Screen;
 
 TEST(CatPanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::cat()); }
 
+TEST(CatPanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::cat()); }
+
 TEST(CatPanel, TheNecklaceSwapTradesTheStrandsWithTheFirstTwoCoatLayers) {
   Screen s(panels::cat());
   ASSERT_TRUE(s.h);

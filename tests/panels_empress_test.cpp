@@ -15,6 +15,8 @@ using panels_chars_test::Screen;
 
 TEST(EmpressPanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::empress()); }
 
+TEST(EmpressPanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::empress()); }
+
 TEST(EmpressPanel, TheShoeNamedSwapsExchangeBonusItemGroupOneAndLeaveTheShoes) {
   Screen s(panels::empress());
   ASSERT_TRUE(s.h);

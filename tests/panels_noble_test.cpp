@@ -19,6 +19,8 @@ const std::vector<std::string_view> kHair = {"NobleHairback1",  "NobleHairback2"
 
 TEST(NoblePanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::noble()); }
 
+TEST(NoblePanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::noble()); }
+
 TEST(NobleStrips, AToggleFlipsItsStripWithoutAClickAndEachFrameOffersItsOwnButtons) {
   struct Case {
     int page;

@@ -15,6 +15,8 @@ using panels_chars_test::Screen;
 
 TEST(SciencePanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::science()); }
 
+TEST(SciencePanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::science()); }
+
 TEST(SciencePanel, TheFirstPiercingIsOneSlotWornThreeWays) {
   panels_chars_test::check_first_piercing(
       panels::science(), {.page = 2,
