@@ -105,6 +105,20 @@ TEST(EmpressPanel, TheSpecialItemRollsSendEveryLayerOfTheirGroupToOneDraw) {
   EXPECT_EQ(s.frame("EmpressPatreon6"), 2);
 }
 
+TEST(EmpressPanel, ActsOnHerRigAloneWhileAnotherCharacterIsShown) {
+  Screen s(panels::empress());
+  ASSERT_TRUE(s.h);
+  rt::Clip* warrior = s.h->root().child("WarriorCharacter");
+  s.rig->set_visible(false);
+  warrior->set_visible(true);
+  const int warrior_nose = warrior->child("WarriorNose")->current_frame();
+  s.put({"EmpressNose"}, 1);
+  ASSERT_EQ(s.tap("EmpressNosebutton3"), "");
+  EXPECT_EQ(s.frame("EmpressNose"), 3);
+  EXPECT_EQ(warrior->child("WarriorNose")->current_frame(), warrior_nose);
+  EXPECT_FALSE(s.rig->visible());
+}
+
 TEST(EmpressPanel, EachPageSelectsItsTargetPageAndTheEmpresssCode) {
   // Page n: the colour panel's target page and the code it selects for the Empress.
   const std::vector<Colour> want = {{1, 1},   {2, 4},   {4, 5},   {5, 6},   {7, 8},  {8, 9},
