@@ -97,6 +97,26 @@ void BM_RedrawAfterOneSlotChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawAfterOneSlotChanged)->Unit(benchmark::kMillisecond);
 
+// A user's tap on a variant button of the shown character's items panel, handled and drawn.
+void BM_TapThatChangesOneSlot(benchmark::State& state) {
+  auto harness = editing(1920, 1080);
+  if (!harness) return state.SkipWithError("no app");
+  const char* buttons[] = {"Panels2.Warriorpanels2.WarriorNosebutton3", "Panels2.Warriorpanels2.WarriorNosebutton2"};
+  if (!harness->find(buttons[0])) return state.SkipWithError("no nose buttons");
+  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  render::ScreenPainter painter;
+  painter.paint(screen, harness->root());
+  int i = 0;
+  for (auto _ : state) {
+    const char* b = buttons[i++ % 2];
+    // Where the layout leaves the button under another, its click is delivered by code.
+    if (!harness->tap(b).empty()) harness->click(b);
+    benchmark::DoNotOptimize(painter.paint(screen, harness->root()).size());
+  }
+  cairo_surface_destroy(screen);
+}
+BENCHMARK(BM_TapThatChangesOneSlot)->Unit(benchmark::kMillisecond);
+
 // The screen drawn into a picture, the rig's rectangle copied out and stored as a PNG file.
 void BM_PictureSave(benchmark::State& state) {
   auto harness = editing(1080, 1920);

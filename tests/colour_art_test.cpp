@@ -1,9 +1,14 @@
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "colour_fixture.h"
 #include "render/renderer.h"
+
+// Drawing text through cairo fills fontconfig's caches, which live until the process ends;
+// the leak checker would count them against the first test that draws a label.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace colour_test {
 namespace {
@@ -125,27 +130,31 @@ TEST_F(ColourArt, AColouredWarriorLooksRight) {
     for (auto p : *slots) given[std::string(p)] = sw->colour();
   }
   const rt::Image coloured = draw();
-  const std::string file = ::testing::TempDir() + "heroloom_coloured_warrior.png";
+  // Beside the test binary, so each build keeps its own picture.
+  std::error_code ec;
+  const auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  const std::string file = (ec ? std::filesystem::path(::testing::TempDir()) : dir).string() + "/coloured_warrior.png";
   ASSERT_TRUE(render::write_png(coloured, file));
   std::printf("  picture: %s\n", file.c_str());
 
-  // Each present slot: where its art shows alone, the picture is its plain art under its tint.
-  size_t checked = 0;
+  // Each slot: where the picture changed inside its box, it shows its plain art under its tint.
+  std::map<std::string, size_t> tinted;
   for (const auto& [path, colour] : given) {
     rt::Clip* slot = warrior->path(path);
-    if (!slot) continue;  // the rig's art for it has not landed yet
+    ASSERT_NE(slot, nullptr) << path;
     EXPECT_EQ(slot->colour(), colour) << path;
     rt::Rect b = slot->global_bounds();
     for (int y = std::max(0, int(b.y0)); y < std::min(1920, int(b.y1)); y += 3)
       for (int x = std::max(0, int(b.x0)); x < std::min(1080, int(b.x1)); x += 3) {
         const uint32_t before = plain.at(x, y), after = coloured.at(x, y);
-        if (before == 0xffffffff || before == after) continue;
+        if (before == after) continue;
         const uint32_t want = colour.apply(before);
         auto near = [](uint32_t a, uint32_t b, int shift) { return std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) <= 3; };
-        if (near(after, want, 16) && near(after, want, 8) && near(after, want, 0)) ++checked;
+        if (near(after, want, 16) && near(after, want, 8) && near(after, want, 0)) ++tinted[path];
       }
   }
-  EXPECT_GT(checked, 0u) << "no coloured art found on the Warrior";
+  // The parts always drawn: the skin and the background colour.
+  for (const char* always : {"WarriorSkincolor", "WarriorBackground2"}) EXPECT_GT(tinted[always], 100u) << always;
 }
 
 }  // namespace

@@ -245,6 +245,9 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
   ASSERT_GT(w, 0);
   ASSERT_GT(h, 0);
 
+  // The pointer away from the window, so no button shows its hover look.
+  run_output(xdo + "mousemove 0 0");
+
   // The same app headless tells what the screen should show.
   auto made = drive::Harness::create({.width = w, .height = h});
   ASSERT_TRUE(made.ok()) << made.error;
@@ -271,7 +274,7 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
   twin.tap_at(cx, cy);
   twin.advance(400);
   const rt::Image chosen = twin.capture.capture(twin.root(), w, h);
-  run_output(xdo + "mousemove --window " + window + " " + std::to_string(cx) + " " + std::to_string(cy) + " click 1");
+  run_output(xdo + "mousemove --window " + window + " " + std::to_string(cx) + " " + std::to_string(cy) + " click 1 mousemove 0 0");
 
   int px = 0, py = 0;
   if (!twin.visible("titleBG") && telling_point(title, chosen, px, py)) {

@@ -3,10 +3,10 @@
 
 namespace {
 
-using shell_test::boot;
-using shell_test::clicks;
-using shell_test::clip;
-using shell_test::show_only;
+using layout_fixture::boot;
+using layout_fixture::clicks;
+using layout_fixture::clip;
+using layout_fixture::show_only;
 
 constexpr int kStays = 0;
 

@@ -12,7 +12,7 @@
 #include "shell/layout.h"
 #include "shell/startup_hooks.h"
 
-namespace shell_test {
+namespace layout_fixture {
 
 inline std::unique_ptr<drive::Harness> boot(int w, int h) {
   auto made = drive::Harness::create({.width = w, .height = h});
@@ -60,4 +60,4 @@ inline size_t clicks(const drive::Harness& h) {
                        [](const std::string& e) { return e.rfind("play _1Mainbuttons", 0) == 0; });
 }
 
-}  // namespace shell_test
+}  // namespace layout_fixture

@@ -5,9 +5,9 @@
 
 namespace {
 
-using shell_test::boot;
-using shell_test::clip;
-using shell_test::count_lines;
+using layout_fixture::boot;
+using layout_fixture::clip;
+using layout_fixture::count_lines;
 
 const char* const kRigs[] = {"WarriorCharacter", "EmpressCharacter", "NobleCharacter",
                              "ScienceCharacter", "CatCharacter",     "AssassinCharacter"};

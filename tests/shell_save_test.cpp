@@ -5,10 +5,10 @@
 
 namespace {
 
-using shell_test::boot;
-using shell_test::clip;
-using shell_test::count_lines;
-using shell_test::show_only;
+using layout_fixture::boot;
+using layout_fixture::clip;
+using layout_fixture::count_lines;
+using layout_fixture::show_only;
 
 constexpr uint32_t kWhite = 0xffffffffu;
 

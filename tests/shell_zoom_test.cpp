@@ -2,10 +2,10 @@
 
 namespace {
 
-using shell_test::boot;
-using shell_test::clicks;
-using shell_test::clip;
-using shell_test::show_only;
+using layout_fixture::boot;
+using layout_fixture::clicks;
+using layout_fixture::clip;
+using layout_fixture::show_only;
 
 // Where a zoomed rig lies: in the wide layout factor × (W / 2 − w) / 2; in the narrow layouts
 // centred, but the Cat at 0.75 of that.

@@ -139,9 +139,10 @@ rt::FrameDef read_frame(element e, const std::string& where) {
 
 }  // namespace
 
-Result<rt::ArtworkDef> load_text(const std::string& text, const std::string& file) {
+namespace {
+
+Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const std::string& file) {
   simdjson::dom::parser parser;
-  simdjson::padded_string padded(text);
   element doc;
   if (auto err = parser.parse(padded).get(doc)) return Result<rt::ArtworkDef>::fail(file + ": not a valid artwork file: " + simdjson::error_message(err));
   rt::ArtworkDef art;
@@ -178,13 +179,20 @@ Result<rt::ArtworkDef> load_text(const std::string& text, const std::string& fil
   return {std::move(art), {}};
 }
 
+}  // namespace
+
+Result<rt::ArtworkDef> load_text(const std::string& text, const std::string& file) {
+  return load_padded(simdjson::padded_string(text), file);
+}
+
 Result<rt::ArtworkDef> load_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file: " + std::strerror(errno));
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file");
-  return load_text(ss.str(), path);
+  in.close();
+  // Read straight into the parser's padded buffer: the file is megabytes, and every copy costs.
+  simdjson::padded_string text;
+  if (simdjson::padded_string::load(path).get(text)) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file");
+  return load_padded(text, path);
 }
 
 }  // namespace art

@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
 
-#include "runtime/services.h"
 
 namespace desktop {
 
+// Hosts of the app's five links; the paths are the app's own.
+struct LinkHosts {
+  std::string site, privacy, sound_source, music_source, licence;
+};
+
 struct SettingsResult {
-  rt::LinkHosts hosts;
+  LinkHosts hosts;
   std::string error;  // "" when the file was read; otherwise what is wrong, naming the file
 };
 

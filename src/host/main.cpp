@@ -21,6 +21,7 @@
 #include "host/window.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
+#include "shell/links.h"
 
 namespace {
 
@@ -135,13 +136,19 @@ int main(int argc, char** argv) {
   Control control;
   rt::Services sv{&sound, &store, &photos, &capture, &permission, &browser, &log,
                   simulated ? static_cast<rt::AdService*>(simulated.get()) : &absent_ads,
-                  &random, &control, &queue, settings.hosts};
+                  &random, &control, &queue};
 
   auto booted = app::App::boot(def, sv, window.width(), window.height());
   if (!booted.ok()) {
     std::fprintf(stderr, "heroloom: %s\n", booted.error.c_str());
     return 1;
   }
+  shell::LinkHosts& hosts = shell::link_hosts((*booted.value)->context());
+  hosts.site_host = settings.hosts.site;
+  hosts.privacy_host = settings.hosts.privacy;
+  hosts.sound_source_host = settings.hosts.sound_source;
+  hosts.music_source_host = settings.hosts.music_source;
+  hosts.licence_host = settings.hosts.licence;
   host::Loop loop(**booted.value, window, sound, simulated.get(), control, clock, open_sound);
   int status = loop.run();
   booted.value->reset();

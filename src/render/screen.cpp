@@ -37,7 +37,9 @@ rt::Rect drawn_box(const rt::Shape& s, const rt::Affine& to_screen) {
   if (s.kind == rt::Shape::Kind::Text) {
     if (s.text.empty()) return {};
     TextMetrics m = text_metrics(s);
-    return to_screen.apply(rt::Rect{s.x + m.x0, s.y + m.y0, s.x + m.x1, s.y + m.y1});
+    // Hinting moves glyph edges by up to a pixel at the size they are drawn at.
+    const double px = 1.0 / std::min(std::abs(to_screen.sx), std::abs(to_screen.sy));
+    return to_screen.apply(rt::Rect{s.x + m.x0 - px, s.y + m.y0 - px, s.x + m.x1 + px, s.y + m.y1 + px});
   }
   return to_screen.apply(s.bounds);
 }

@@ -93,16 +93,6 @@ class AppControl {
   virtual void quit() = 0;
 };
 
-// Web hosts of the app's five links; the paths are fixed by the app. The desktop host reads
-// them from its settings file; these defaults serve tests and the driver.
-struct LinkHosts {
-  std::string site = "www.example.com";
-  std::string privacy = "www.example.com";
-  std::string sound_source = "sounds.example.com";
-  std::string music_source = "music.example.com";
-  std::string licence = "licences.example.com";
-};
-
 struct Services {
   SoundService* sound = nullptr;
   StoreService* store = nullptr;
@@ -115,7 +105,6 @@ struct Services {
   RandomSource* random = nullptr;
   AppControl* control = nullptr;
   EventQueue* queue = nullptr;  // where answers from outside wait; the stage's own if none
-  LinkHosts links;
 };
 
 }  // namespace rt

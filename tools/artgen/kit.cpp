@@ -145,16 +145,40 @@ SymbolDef& Art::clip(const std::string& name, int frames, bool takes_taps) {
   return symbols_.back();
 }
 
+namespace {
+
+// Towards another colour by the share f (0..1), alpha kept.
+uint32_t mix(uint32_t c, uint32_t to, double f) {
+  auto ch = [&](int shift) {
+    double v = ((c >> shift) & 0xff) * (1 - f) + ((to >> shift) & 0xff) * f;
+    return static_cast<uint32_t>(std::lround(v)) << shift;
+  };
+  return (c & 0xff000000) | ch(16) | ch(8) | ch(0);
+}
+
+}  // namespace
+
 SymbolDef& Art::button(const std::string& name, const std::vector<Shape>& up) {
   SymbolDef& b = clip(name, 4);
   b.kind = SymbolDef::Kind::Button;
   b.frames[0].shapes = up;
-  for (int state = 1; state <= 2; ++state) {
-    for (Shape s : up) {
-      double f = state == 1 ? 0.25 : -0.18;
-      if (s.kind == Shape::Kind::Path && s.has_fill) s.fill = lighten(s.fill, f);
-      b.frames[state].shapes.push_back(s);
+  // Over: a touch of the accent colour and an accent outline, so the pointer's target shows on
+  // white art too. Down: darker, its labels pressed in a little; the box stays the same, so
+  // a button measures the same in every state.
+  for (Shape s : up) {
+    if (s.kind == Shape::Kind::Path) {
+      if (s.has_fill && (s.fill >> 24) == 0xff) s.fill = mix(s.fill, kAccent, 0.14);
+      if (s.has_stroke) s.stroke = mix(s.stroke, kAccent, 0.7);
     }
+    b.frames[1].shapes.push_back(s);
+  }
+  for (Shape s : up) {
+    if (s.kind == Shape::Kind::Path && s.has_fill && (s.fill >> 24) == 0xff) s.fill = lighten(s.fill, -0.16);
+    if (s.kind == Shape::Kind::Text) {
+      s.y += 2;
+      s.bounds = rt::shape_bounds(s);
+    }
+    b.frames[2].shapes.push_back(s);
   }
   rt::Rect box;
   for (const auto& s : up) box.unite(s.bounds);
@@ -164,9 +188,13 @@ SymbolDef& Art::button(const std::string& name, const std::vector<Shape>& up) {
 
 SymbolDef& Art::label_button(const std::string& name, const std::string& label, double w, double h, uint32_t fill,
                              double font) {
-  if (font <= 0) font = std::min(h * 0.42, w * 1.6 / std::max<size_t>(label.size(), 1));
-  return button(name, {round_rect(0, 0, w, h, std::min(w, h) * 0.22, {fill, kDark, 2.5f}),
-                       text(label, w / 2, h / 2 + font * 0.35, font, kInk, 0, true)});
+  // Bold glyphs run about two thirds of the size wide: the label keeps a margin on both sides.
+  if (font <= 0) font = std::min(h * 0.42, w * 1.3 / std::max<size_t>(label.size(), 1));
+  // A soft shadow under the face, inside the button's size.
+  const double lift = std::max(2.0, h * 0.05), r = std::min(w, h) * 0.22;
+  return button(name, {round_rect(0, lift, w, h - lift, r, fill_only(0x33000000)),
+                       round_rect(0, 0, w, h - lift, r, {fill, kDark, 2.5f}),
+                       text(label, w / 2, (h - lift) / 2 + font * 0.35, font, kInk, 0, true)});
 }
 
 SymbolDef& Art::get(const std::string& name) {

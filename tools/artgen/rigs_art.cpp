@@ -1,5 +1,6 @@
-#include <map>
+#include <cctype>
 #include <string>
+#include <utility>
 
 #include "kit.h"
 #include "panels/characters.h"
@@ -24,30 +25,44 @@ bool has_part(const panels::Character& c, std::string_view part) {
   return false;
 }
 
+// A slot's name without the character word, split into its stem and trailing number:
+// "CatArmright3" -> ("Armright", 3), "WarriorNose" -> ("Nose", 1).
+std::pair<std::string, int> stem_and_number(const panels::Character& c, std::string_view path) {
+  std::string name = leaf(path);
+  if (name.rfind(c.word, 0) == 0) name = name.substr(c.word.size());
+  size_t digits = name.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  int number = digits < name.size() ? std::stoi(name.substr(digits)) : 1;
+  return {name.substr(0, digits), number};
+}
+
 bool separate_items(std::string_view part) {
   return part == "extra" || part == "overlay" || part == "tattoo" || part == "piercing";
 }
 
-// Which item a slot is and which layer of it. Families of separate items may number their
-// slots by layer (1, 2, 3...) or give each the first layer; either way each is an item of its
-// own. Bonus groups number their layers within the group, or count the slots on through all
-// the groups two layers a group.
-SlotArt slot_art(const panels::Slot& slot, int ordinal, bool bonus_counted_on) {
-  SlotArt a{slot.part, std::max(slot.layer, 1), 1, 1, ordinal, false};
+// Which layer of its part a slot draws, which item of a family of separate items it is, and
+// its bonus group: all read from the slot's name, whose number counts the layers (or items).
+SlotArt slot_art(const panels::Character& c, const CharacterStyle& style, const panels::Slot& slot) {
+  auto [stem, number] = stem_and_number(c, slot.path);
+  SlotArt a{slot.part, number, 1, 1, 1, false, nullptr};
+  std::string lower = stem;
+  for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  a.right = lower.find("right") != std::string::npos;
   if (separate_items(slot.part)) {
-    a.item = ordinal + a.layer - 1;
+    a.item = number;
     a.layer = 1;
-  } else if (slot.part == "bonus" && bonus_counted_on) {
-    a.item = (a.layer + 1) / 2;
-    a.layer = (a.layer - 1) % 2 + 1;
+  } else if (slot.part == "bonus") {
+    for (size_t g = 0; g < style.bonus.size(); ++g) {
+      const BonusGroup& bg = style.bonus[g];
+      if (bg.stem == stem && number >= bg.first && number <= bg.last) {
+        a.group = &bg;
+        a.item = int(g) + 1;
+        a.layer = number - bg.first + 1;
+      }
+    }
+    if (!a.group) a.item = number;  // a group the style row does not list: drawn as a badge
   }
   return a;
-}
-
-bool names_right_side(std::string_view path) {
-  std::string l = leaf(path);
-  for (auto& ch : l) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  return l.find("right") != std::string::npos;
 }
 
 }  // namespace
@@ -60,16 +75,10 @@ void build_rig(Art& art, const panels::Character& c) {
   SymbolDef& rig = art.clip(std::string(c.rig) + "_rig", 1);
   rig.frames[0].shapes = {rect(0, 0, kRigW, kRigH, fill_only(kWhite))};
 
-  // Separate items of one family (extras, tattoos, bonus groups) are told apart by their
-  // order among the slots of the same family and layer.
-  std::map<std::pair<std::string_view, int>, int> seen;
-  bool bonus_counted_on = false;  // no group has more than four layers
-  for (const auto& s : *c.slots) bonus_counted_on |= s.part == "bonus" && s.layer > 4;
   for (const auto& slot : *c.slots) {
     const int frames = std::max(slot.frames, 1);
     SymbolDef& sym = art.clip(symbol_name(c, slot.path), frames);
-    SlotArt a = slot_art(slot, ++seen[{slot.part, slot.layer}], bonus_counted_on);
-    a.right = names_right_side(slot.path);
+    SlotArt a = slot_art(c, style, slot);
     if (slot.part != "partner") {  // depth partners only hold a place in the stacking order
       const Drawer draw = drawer_for(slot.part);
       const bool first_empty = slot.meaning == panels::Frames::Absent || slot.meaning == panels::Frames::OnOff;

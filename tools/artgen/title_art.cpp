@@ -15,6 +15,16 @@ constexpr uint32_t kCard = 0xfffbf8f2;
 constexpr uint32_t kYes = 0xffcfe8d4;
 constexpr uint32_t kNo = 0xfff1d2cf;
 
+// A colour part way from `from` to `to`. The title uses only opaque colours: a translucent
+// fill over an edge rounds differently when a redraw is clipped to a changed region.
+uint32_t mix(uint32_t from, uint32_t to, double t) {
+  auto ch = [&](int shift) {
+    const double a = (from >> shift) & 0xff, b = (to >> shift) & 0xff;
+    return static_cast<uint32_t>(a + (b - a) * t + 0.5) << shift;
+  };
+  return 0xff000000 | ch(16) | ch(8) | ch(0);
+}
+
 // Character cards: two columns of three rows between the title and the links at the bottom.
 constexpr double kCardW = 460, kCardH = 480;
 
@@ -38,9 +48,9 @@ const std::map<std::string, std::pair<double, double>>& positions() {
 }
 
 // A simple figure on a card, so each card reads as a character at a glance.
-std::vector<Shape> figure(double cx, double top, uint32_t accent) {
+std::vector<Shape> figure(double cx, double top, uint32_t accent, uint32_t backdrop) {
   return {
-      ellipse(cx, top + 272, 110, 20, fill_only(0x33000000)),
+      ellipse(cx, top + 272, 110, 20, fill_only(mix(backdrop, 0xff000000, 0.2))),
       round_rect(cx - 95, top + 130, 190, 140, 60, {accent, kDark, 3}),
       ellipse(cx, top + 80, 62, 68, {kWhite, kDark, 3}),
       ellipse(cx - 22, top + 78, 7, 9, fill_only(kInk)),
@@ -50,9 +60,10 @@ std::vector<Shape> figure(double cx, double top, uint32_t accent) {
 }
 
 std::vector<Shape> card(const std::string& name, uint32_t accent) {
+  const uint32_t backdrop = mix(kCard, accent, 0.33);
   std::vector<Shape> s = {round_rect(0, 0, kCardW, kCardH, 36, {kCard, kDark, 4}),
-                          round_rect(16, 16, kCardW - 32, 330, 26, fill_only(accent & 0x55ffffff))};
-  for (const Shape& f : figure(kCardW / 2, 50, accent)) s.push_back(f);
+                          round_rect(16, 16, kCardW - 32, 330, 26, fill_only(backdrop))};
+  for (const Shape& f : figure(kCardW / 2, 50, accent, backdrop)) s.push_back(f);
   s.push_back(text(name, kCardW / 2, 425, 56, kInk, 0, true));
   return s;
 }
@@ -131,10 +142,12 @@ Placement title_placement(const std::string& name) {
 
 void build_title(Art& art) {
   SymbolDef& bg = art.clip("titleBG", 1, true);
-  bg.frames[0].shapes = {rect(0, 0, 1080, 1920, fill_only(kNight)), ellipse(540, 980, 700, 820, fill_only(0x1affffff)),
+  // Everything stays inside the window's rectangle: the layout pass sizes the background by
+  // its drawn bounds.
+  bg.frames[0].shapes = {rect(0, 0, 1080, 1920, fill_only(kNight)), ellipse(540, 960, 520, 800, fill_only(mix(kNight, kWhite, 0.1))),
                          rect(0, 1760, 1080, 160, fill_only(kDusk))};
   SymbolDef& tt = art.clip("titletext", 1);
-  tt.frames[0].shapes = {round_rect(0, 0, 880, 145, 40, fill_only(0x22ffffff)), text("Heroloom", 440, 112, 110, kGold, 0, true)};
+  tt.frames[0].shapes = {round_rect(0, 0, 880, 145, 40, fill_only(mix(kNight, kWhite, 0.13))), text("Heroloom", 440, 112, 110, kGold, 0, true)};
 
   const std::pair<const char*, uint32_t> cards[] = {{"Warrior", 0xffb5523b}, {"Empress", 0xff8e5bb5}, {"Noble", 0xff3b78b5},
                                                     {"Science", 0xff3ba58c}, {"Cat", 0xffd08a2e},     {"Assassin", 0xff4a4a5a}};
@@ -145,7 +158,9 @@ void build_title(Art& art) {
       SymbolDef& c = art.clip(n, 1, true);
       c.frames[0].shapes = card(cards[i].first, cards[i].second);
     } else {
-      art.button(n, card(cards[i].first, cards[i].second));
+      // A phone has no pointer hovering: the card looks the same until it is pressed.
+      SymbolDef& b = art.button(n, card(cards[i].first, cards[i].second));
+      b.frames[1] = b.frames[0];
     }
   }
   art.label_button("Linkbutton2", "Our website", 300, 90, kWhite, 38);

@@ -15,7 +15,8 @@ int roll_index(double u, int n) {
 
 namespace {
 
-rt::Clip* slot(rt::Clip& rig, SlotPath p) { return rig.path(p); }
+// An empty path would name the rig itself, which is no slot.
+rt::Clip* slot(rt::Clip& rig, SlotPath p) { return p.empty() ? nullptr : rig.path(p); }
 
 // Every slot in order to `frame`; a roll's 0 goes through the runtime's clamp like any request.
 bool send_all(rt::Clip& rig, const std::vector<SlotPath>& slots, int frame) {

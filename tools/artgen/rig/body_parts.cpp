@@ -76,7 +76,7 @@ Pts limb_outline(const Limb& l, double t0, double t1, double grow0, double grow1
 Shapes arm_shapes(const Body& b, double width, Style st) {
   const Limb l = arm_of(b, width);
   Shapes out = {blob(limb_outline(l, 0, 1), st)};
-  const double hx = l.cx, hy = l.cy, k = width / 40;
+  const double hx = l.cx, hy = l.cy, k = std::max(width / 34, 1.0);
   out.push_back(blob({hx - 13 * k, hy - 4, hx + 13 * k, hy - 6, hx + 17 * k, hy + 20 * k, hx + 4, hy + 36 * k, hx - 13 * k, hy + 28 * k}, st));
   return out;
 }

@@ -85,7 +85,7 @@ Shapes draw_torso(const RigInfo& r, const SlotArt& a) {
         }
         break;
       case 2:  // emblem on the chest
-        out.push_back(star(b.cx, b.shoulder_y + 90, 28, 12, 5, kSoft));
+        out.push_back(star(b.cx, b.shoulder_y + 90, 24 + kind % 4 * 3, 11, 5 + kind % 3, kSoft));
         out.push_back(ellipse(b.cx, b.shoulder_y + 92, 8, 8, kDeep));
         break;
       case 3:  // collar and tie
@@ -158,6 +158,11 @@ Shapes draw_bottomwear(const RigInfo& r, const SlotArt& a) {
       out.push_back(line({b.cx, b.hip_y - 10, b.cx, b.crotch_y}, kShade, 2.5f));
     }
   } else {
+    if (k.detail != 2) {  // a thin band at the hem, so every cut keeps its own outline
+      const double hx = skirt ? b.hip_x + 12 + k.flare + grow : b.ankle_x + 8 + k.flare / 2;
+      if (skirt) band(out, {b.cx - (hx - b.cx) + 8, hem - 6, b.cx, hem - 1, hx - 8, hem - 6}, 5);
+      else both(out, taper(hx - 44 - k.flare, hem - 8, 7, hx + 4, hem - 8, 7, kSoft));
+    }
     switch (k.detail) {
       case 0:  // waistband
         out.push_back(round_rect(b.cx - b.waist_x + b.cx - 8, top - 4, 2 * (b.waist_x - b.cx) + 16, 20, 6, kSoft));
@@ -227,7 +232,7 @@ Shapes draw_coat(const RigInfo& r, const SlotArt& a) {
   } else if (a.layer == 2) {
     // Lining, lapels or collar, by style.
     if (k.style == 1 || k.style == 5) {
-      both(out, polygon({b.cx + b.neck_w / 2 + 4, top + 2, b.cx + b.neck_w / 2 + 30, b.shoulder_y + 10, b.cx + gap * 0.5 + 36, b.shoulder_y + 70,
+      both(out, polygon({b.cx + b.neck_w / 2 + 4, top + 2, b.cx + b.neck_w / 2 + 24 + 4 * (kind % 5), b.shoulder_y + 10, b.cx + gap * 0.5 + 30 + 4 * (kind % 4), b.shoulder_y + 70,
                          b.cx + gap * 0.5 + 8, b.shoulder_y + 74},
                         kSoft));
     } else if (k.style == 2) {
@@ -235,8 +240,8 @@ Shapes draw_coat(const RigInfo& r, const SlotArt& a) {
                       b.shoulder_y + 74, b.cx + gap * 0.5 - 4, b.shoulder_y + 40},
                      kSoft));
     } else if (cape) {
-      out.push_back(blob(sym({b.cx, top - 14, b.cx + b.neck_w / 2 + 24, top - 10, b.shoulder_x + 20, b.shoulder_y + 20, b.cx + 30, b.shoulder_y + 40,
-                              b.cx, b.shoulder_y + 30}),
+      out.push_back(blob(sym({b.cx, top - 14, b.cx + b.neck_w / 2 + 24, top - 10, b.shoulder_x + 20 + fl * 0.2, b.shoulder_y + 20 + fl * 0.3,
+                              b.cx + 30, b.shoulder_y + 40 + fl * 0.3, b.cx, b.shoulder_y + 30 + fl * 0.3}),
                          kSoft));
     } else {
       // Inside of the front edge, seen where the panels open.
@@ -252,9 +257,13 @@ Shapes draw_coat(const RigInfo& r, const SlotArt& a) {
       for (int i = 0; i < 3; ++i) out.push_back(ellipse(b.cx + gap + 22, b.shoulder_y + 100 + i * 40, 5, 5, kSoft));
   } else {
     // Fourth layer: epaulettes, a belt or a brooch.
-    if (k.style == 3) both(out, round_rect(b.shoulder_x - 30, b.shoulder_y - 12, 52, 22, 8, kSoft));
-    else if (k.style == 5 || hem > b.waist_y + 60) out.push_back(round_rect(b.cx - b.waist_x + b.cx - 22, b.waist_y - 10, 2 * (b.waist_x - b.cx) + 44, 20, 6, kSoft));
-    else out.push_back(star(b.cx + gap + 30, b.shoulder_y + 40, 14, 6, 6, kSoft));
+    if (k.style == 3) {
+      both(out, round_rect(b.shoulder_x - 30, b.shoulder_y - 12, 52, 22, 8, kSoft));
+      for (int i = 0; i < 2 + kind % 4; ++i) both(out, line({b.shoulder_x - 24 + i * 12, b.shoulder_y + 10, b.shoulder_x - 24 + i * 12, b.shoulder_y + 30}, kDark, 3));
+    }
+    else if (k.style == 5 || hem > b.waist_y + 60)
+      out.push_back(round_rect(b.cx - b.waist_x + b.cx - 22 - fl * 0.2, b.waist_y - 14 + 4 * (kind % 5), 2 * (b.waist_x - b.cx) + 44 + fl * 0.4, 16 + 2 * (kind % 3), 6, kSoft));
+    else out.push_back(star(b.cx + gap + 30, b.shoulder_y + 40, 12 + kind % 3 * 2, 6, 5 + kind % 4, kSoft));
   }
   return out;
 }
@@ -295,6 +304,7 @@ Shapes draw_shoe(const RigInfo& r, const SlotArt& a) {
       Pts foot = {ax - 20, b.ankle_y - 12, ax + 14, b.ankle_y - 6, toe_x - 4, fy - 20 - (k.toe == 2) * 4, toe_x, fy - 4, ax - 22 - k.heel * 0.2, fy};
       right.push_back(k.toe == 2 ? polygon(foot, kMain) : blob(foot, kMain));
     }
+    right.push_back(round_rect(ax - 24 - k.heel * 0.2, fy - 3, toe_x - ax + 28 + k.heel * 0.2, k.sole * 0.6 + 3, 3, kDeep));
     if (k.heel > 10) right.push_back(polygon({ax - 22, fy - 6, ax - 8, fy - 6, ax - 12, fy + k.heel * 0.3, ax - 20, fy + k.heel * 0.3}, kDeep));
   } else {
     switch (k.detail) {
@@ -305,13 +315,11 @@ Shapes draw_shoe(const RigInfo& r, const SlotArt& a) {
         break;
       case 2: right.push_back(round_rect(ax - w * 0.7, shaft_top - 8, w * 1.4 + 4, 20, 6, kSoft)); break;
       default:
-        for (int i = 0; i < 2; ++i) right.push_back(round_rect(ax - 18 + i * 24, b.ankle_y - 10 + i * 18, 36, 10, 4, kSoft));
+        for (int i = 0; i < 2 + kind % 3; ++i) right.push_back(round_rect(ax - 18 + i * 14, shaft_top - 10 + i * (b.ankle_y - shaft_top + 26) / (2 + kind % 3), 36, 10, 4, kSoft));
         break;
     }
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 }  // namespace artgen::rig

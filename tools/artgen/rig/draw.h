@@ -49,11 +49,12 @@ Shapes leg_shapes(const Body& b, double width, Style st);
 
 // One drawing request: the part family, the layer within the part, the variant (1-based), how
 // many variants the slot has, the item number within the family (for families of separate
-// items and for bonus groups) and the side for limbs.
+// items), the bonus group it belongs to, and the side for limbs.
 struct SlotArt {
   std::string_view part;
   int layer = 1, variant = 1, variants = 1, item = 1;
   bool right = false;
+  const BonusGroup* group = nullptr;
 };
 
 // What the whole rig has, so a drawer can leave room for parts drawn elsewhere.
@@ -71,11 +72,17 @@ Pts arc(double cx, double cy, double rx, double ry, double deg0, double deg1, in
 Pts join(std::initializer_list<Pts> parts);
 Shape mirror(Shape s);
 void both(Shapes& out, const Shape& s);  // s and its mirror image
+// The right-hand shapes and their mirror images; a shape clear of the centre line shares one
+// path with its mirror image (half the shapes to load and draw).
+Shapes with_mirrors(const Shapes& right);
 // A tapered stroke from (x0, y0) to (x1, y1), widths w0 and w1, bent sideways by `bend`.
 Shape taper(double x0, double y0, double w0, double x1, double y1, double w1, Style st, double bend = 0);
 Shape curve(const Pts& xy, uint32_t colour = kInk, float width = 3);  // open smooth line
 Shape star(double cx, double cy, double r_out, double r_in, int points, Style st, double turn_deg = -90);
 Shape moved(Shape s, double dx, double dy, double scale = 1, double ox = 0, double oy = 0);
+// Variants past the end of a part's table of kinds repeat a kind at a larger size: scales the
+// drawing about its own centre by 12% a round.
+void grown(Shapes& shapes, int round);
 // A pseudo-random number in [0, 1) fixed by its arguments, for jitter that never changes
 // between builds.
 double hash01(int a, int b, int c = 0);

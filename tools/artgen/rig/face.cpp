@@ -18,7 +18,7 @@ Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const double x = b.cx, y = b.nose_y, k = 1 + 0.15 * round_of(a.variant, 8);
   Shapes out;
-  switch (pick(a.variant, 8)) {
+  switch ((pick(a.variant, 8) + r.style.face_start) % 8) {
     case 0:  // small button
       out.push_back(curve({x - 8 * k, y + 2, x, y + 7 * k, x + 8 * k, y + 2}, kInk, 2.5f));
       break;
@@ -70,7 +70,7 @@ constexpr int kMouthKinds = int(std::size(kMouths));
 
 Shapes draw_mouth(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = pick(a.variant, kMouthKinds);
+  const int kind = (pick(a.variant, kMouthKinds) + 2 * r.style.face_start) % kMouthKinds;
   const MouthKind m = kMouths[kind];
   const double x = b.cx + m.lean, y = b.mouth_y, w = m.w, s = m.smile;
   Shapes out;
@@ -136,7 +136,7 @@ constexpr int kBrowKinds = int(std::size(kBrows));
 
 Shapes draw_eyebrow(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = pick(a.variant, kBrowKinds);
+  const int kind = (pick(a.variant, kBrowKinds) + r.style.face_start) % kBrowKinds;
   const BrowKind k = kBrows[kind];
   const double grow = 1 + 0.2 * round_of(a.variant, kBrowKinds), y = b.brow_y, sc = r.style.eye_size;
   Shapes right;
@@ -176,10 +176,11 @@ constexpr int kEyeKinds = int(std::size(kEyes));
 
 Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = pick(a.variant, kEyeKinds);
+  const int kind = (pick(a.variant, kEyeKinds) + r.style.face_start) % kEyeKinds;
   const EyeKind k = kEyes[kind];
-  const double sc = r.style.eye_size * (1 + 0.1 * round_of(a.variant, kEyeKinds));
-  const double ex = b.cx + r.style.eye_dx * (kind == 7 ? 1.05 : 1.0), ey = b.eye_y, w = k.w * sc;
+  // Eyes are drawn taller than the table's widths, for a friendly, open look.
+  const double grow = 1 + 0.1 * round_of(a.variant, kEyeKinds), sc = 1.3 * r.style.eye_size * grow;
+  const double ex = b.cx + r.style.eye_dx * (kind == 7 ? 1.15 : 1.1), ey = b.eye_y, w = k.w * r.style.eye_size * grow;
   auto top = [&](double u) { return ey - k.top * sc * (1 - u * u) + k.tilt * u; };
   auto bottom = [&](double u) { return ey + k.bottom * sc * (1 - u * u) + k.tilt * u * 0.5; };
   Shapes right;
@@ -199,7 +200,7 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
     }
   } else {
     // The iris, kept between the lids so it never spills out of the eye.
-    const double ir = std::min(k.top, k.bottom) * 0.5 * sc * k.iris + (k.top + k.bottom) * 0.25 * sc * k.iris;
+    const double ir = (k.top + k.bottom) * 0.42 * sc * k.iris;
     const double icx = ex - 2, icy = (top(0) + bottom(0)) / 2 + 1;
     auto clamped_circle = [&](double cx, double cy, double rr, double from, double to) {
       Pts p;
@@ -213,7 +214,7 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
     };
     if (a.layer == 2) {
       right.push_back(polygon(clamped_circle(icx, icy, ir, 0, 360), {kWhite, kInk, 2}));
-      const double pr = ir * 0.45;
+      const double pr = ir * 0.5;
       switch (k.pupil) {
         case 1: right.push_back(blob({icx, icy - pr * 1.6, icx + pr * 0.35, icy, icx, icy + pr * 1.6, icx - pr * 0.35, icy}, kInkFill)); break;
         case 2: right.push_back(star(icx, icy, pr * 1.2, pr * 0.5, 4, kInkFill)); break;
@@ -229,9 +230,7 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
       right.push_back(ellipse(icx + ir * 0.35, icy + ir * 0.1, ir * 0.1, ir * 0.1, shade(kWhite)));
     }
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes draw_extra(const RigInfo& r, const SlotArt& a) {

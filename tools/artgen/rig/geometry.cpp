@@ -29,7 +29,7 @@ Body body_of(const CharacterStyle& s) {
   b.ry = s.head_ry;
   b.chin_y = s.head_cy + s.head_ry;
   b.eye_y = s.head_cy + s.eye_dy;
-  b.brow_y = b.eye_y - 34 * s.eye_size;
+  b.brow_y = b.eye_y - 46 * s.eye_size;
   b.nose_y = s.head_cy + 0.45 * s.head_ry;
   b.mouth_y = s.head_cy + 0.7 * s.head_ry;
   b.neck_w = s.neck_w;
@@ -100,8 +100,25 @@ Shape mirror(Shape s) {
 }
 
 void both(Shapes& out, const Shape& s) {
-  out.push_back(s);
-  out.push_back(mirror(s));
+  // Mirror images that overlap would cancel where they cross under the winding fill rule, so
+  // only shapes clear of the centre line are joined into one path.
+  const bool clear = s.kind == Shape::Kind::Path && (s.bounds.x0 >= kCx || s.bounds.x1 <= kCx);
+  if (!clear) {
+    out.push_back(s);
+    out.push_back(mirror(s));
+    return;
+  }
+  Shape joined = s;
+  const Shape m = mirror(s);
+  joined.path.insert(joined.path.end(), m.path.begin(), m.path.end());
+  joined.bounds = rt::shape_bounds(joined);
+  out.push_back(std::move(joined));
+}
+
+Shapes with_mirrors(const Shapes& right) {
+  Shapes out;
+  for (const auto& s : right) both(out, s);
+  return out;
 }
 
 Shape taper(double x0, double y0, double w0, double x1, double y1, double w1, Style st, double bend) {
@@ -164,6 +181,14 @@ Shape moved(Shape s, double dx, double dy, double scale, double ox, double oy) {
   return s;
 }
 
+void grown(Shapes& shapes, int round) {
+  if (round <= 0 || shapes.empty()) return;
+  rt::Rect box;
+  for (const auto& s : shapes) box.unite(s.bounds);
+  const double ox = (box.x0 + box.x1) / 2, oy = (box.y0 + box.y1) / 2;
+  for (auto& s : shapes) s = moved(s, 0, 0, 1 + 0.12 * round, ox, oy);
+}
+
 double hash01(int a, int b, int c) {
   uint32_t h = 2166136261u;
   for (int v : {a, b, c}) {
@@ -187,6 +212,29 @@ void finish_shapes(Shapes& shapes) {
     }
     s.bounds = rt::shape_bounds(s);
   }
+  // Neighbours drawn alike that do not touch become one path: the picture is the same and
+  // the file has fewer shapes to read.
+  Shapes joined;
+  std::vector<rt::Rect> pieces;  // the parts of the last joined shape
+  auto same_look = [](const Shape& a, const Shape& b) {
+    return a.kind == Shape::Kind::Path && b.kind == Shape::Kind::Path && a.has_fill == b.has_fill && a.has_stroke == b.has_stroke &&
+           a.fill == b.fill && a.stroke == b.stroke && a.stroke_width == b.stroke_width;
+  };
+  auto touches = [](const rt::Rect& a, const rt::Rect& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; };
+  for (auto& s : shapes) {
+    bool apart = !joined.empty() && same_look(joined.back(), s);
+    for (const auto& p : pieces) apart = apart && !touches(p, s.bounds);
+    if (apart) {
+      Shape& last = joined.back();
+      last.path.insert(last.path.end(), s.path.begin(), s.path.end());
+      last.bounds.unite(s.bounds);
+      pieces.push_back(s.bounds);
+    } else {
+      joined.push_back(std::move(s));
+      pieces.assign(1, joined.back().bounds);
+    }
+  }
+  shapes = std::move(joined);
 }
 
 }  // namespace artgen::rig

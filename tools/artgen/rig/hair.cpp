@@ -71,7 +71,7 @@ Shape hair_shape(const Pts& xy, bool sharp, Style st = kMain) { return sharp ? p
 }  // namespace
 
 Shapes draw_hairfront(const RigInfo& r, const SlotArt& a) {
-  const int kind = pick(a.variant, 13), round = round_of(a.variant, 13);
+  const int kind = (pick(a.variant, 13) + r.style.front_cut) % 13, round = round_of(a.variant, 13);
   const Body& b = r.body;
   Pts edge = fringe_edge(r, kind, round);
   Shapes out;
@@ -145,7 +145,7 @@ bool sharp_back(int kind) { return kind == 3; }
 }  // namespace
 
 Shapes draw_hairback(const RigInfo& r, const SlotArt& a) {
-  const int kind = pick(a.variant, 13), round = round_of(a.variant, 13);
+  const int kind = (pick(a.variant, 13) + r.style.back_cut) % 13, round = round_of(a.variant, 13);
   const Body& b = r.body;
   Pts half = back_outline(r, kind, round);
   Shapes out;
@@ -209,9 +209,7 @@ Shapes draw_hairstrand(const RigInfo& r, const SlotArt& a) {
       }
     }
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes draw_hairtail(const RigInfo& r, const SlotArt& a) {
@@ -272,13 +270,32 @@ Shapes draw_hairfull(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const CharacterStyle& s = r.style;
   Shapes out;
-  // Long curtains hang at both sides of the face; the middle stays open so the face shows.
-  const double len = std::min(b.chin_y + 80 + 260 * s.hair_len * (0.6 + 0.1 * (kind % 5)) + 30 * round, 790.0);
-  const double out_x = b.cx + b.rx + 24 + 6 * (kind % 4) * s.hair_volume, in_x = b.cx + b.rx * 0.9;
-  const double hem_in = kind % 3 == 0 ? 0 : kind % 3 == 1 ? 20 : -14;  // straight, inward or outward ends
-  Pts outer = {b.cx, b.cy - b.ry - 16 * s.hair_volume - 6 * (kind % 2), out_x - 30, b.cy - b.ry + 10, out_x, b.cy + 10,
-               out_x + 10 + 6 * (kind % 3), b.shoulder_y, out_x + hem_in, len - 10};
-  Pts inner = {in_x + 10, len, in_x - 4, b.shoulder_y, in_x, b.cy + 20, b.cx + b.rx * 0.85, b.cy - b.ry * 0.3};
+  // The hair falls at both sides of the face and leaves it open: how far below the chin, how
+  // far out from the head, and how the ends are cut (0 straight, 1 curled in, 2 flipped out,
+  // 3 spiky, 4 wavy).
+  struct FullKind {
+    double len, width;
+    int ends;
+  };
+  static const FullKind kFull[] = {{150, 26, 0}, {30, 20, 1}, {260, 34, 4}, {80, 30, 3}, {200, 22, 2}, {60, 40, 4}, {320, 30, 0},
+                                   {110, 16, 1}, {40, 44, 3}, {240, 40, 2}, {170, 18, 4}, {90, 24, 0}, {300, 24, 3}};
+  const FullKind fk = kFull[kind];
+  const double len = std::min(b.chin_y + fk.len * (0.7 + 0.5 * s.hair_len) + 30 * round, 800.0);
+  const double w = fk.width * s.hair_volume, out_x = b.cx + b.rx + w;
+  const double low_x = std::min(out_x - 6, len > b.shoulder_y ? b.shoulder_x - 14 : out_x);
+  const double in_x = b.cx + b.rx * 0.9, hem_in = fk.ends == 1 ? 18 : fk.ends == 2 ? -22 : 0;
+  Pts outer = {b.cx, b.cy - b.ry - 14 * s.hair_volume - 6 * (kind % 2), b.cx + b.rx * 0.8, b.cy - b.ry + 2, out_x, b.cy + 4,
+               (out_x + low_x) / 2 + (fk.ends == 4 ? 14 : 0), (b.cy + len) / 2 + 10, low_x + hem_in, len - 8};
+  Pts ends;
+  if (fk.ends == 3)
+    ends = {low_x - 12, len - 34, low_x - 20, len + 4, (low_x + in_x) / 2, len - 30, in_x + 16, len + 2};
+  else if (fk.ends == 4)
+    ends = {(low_x + in_x) / 2 + 8, len + 6, (low_x + in_x) / 2 - 4, len - 8};
+  else
+    ends = {(low_x + in_x) / 2 + hem_in / 2, len + 2};
+  Pts inner = {in_x + 8, len - 6, in_x - 2, std::max(b.chin_y + 10, std::min(len - 40, b.shoulder_y)), in_x, b.cy + 20,
+               b.cx + b.rx * 0.85, b.cy - b.ry * 0.3};
+  outer = join({outer, ends});
   if (a.layer == 1) {
     Pts right = join({outer, inner});
     // Close across the forehead, then the mirrored side.
@@ -286,24 +303,28 @@ Shapes draw_hairfull(const RigInfo& r, const SlotArt& a) {
     Pts m = mirror_pts(right);
     for (size_t i = m.size(); i >= 2; i -= 2) full.insert(full.end(), {m[i - 2], m[i - 1]});
     full.erase(full.end() - 2, full.end());  // the top centre point appears once
-    out.push_back(hair_shape(full, kind % 4 == 2));
+    out.push_back(hair_shape(full, fk.ends == 3));
   } else if (a.layer == 2) {
     out = draw_hairfront(r, SlotArt{"hairfront", 1, (kind * 5) % 13 + 1 + 13 * round, 1, 1, false});
   } else if (a.layer == 3) {
-    both(out, taper(out_x - 10, b.cy + 20, 10, out_x - 2 + hem_in, len - 40, 4, kSoft, 8 - 4 * (kind % 4)));
-    both(out, taper(in_x + 8, b.cy + 60, 6, in_x + 12, len - 30, 3, kSoft, -4));
+    both(out, taper(out_x - 12, b.cy + 10, 10, low_x - 6 + hem_in / 2, len - 24, 4, kSoft, 8 - 4 * (kind % 4)));
+    both(out, taper(in_x + 10, b.cy + 40, 6, in_x + 14, len - 24, 3, kSoft, -4));
   } else {
-    // An ornament: headband, ribbon, flower or clips, by variant.
+    // An ornament: headband, ribbon, flower or clips, by variant; the later ones sit further
+    // round the head.
+    Shapes orn;
     switch (kind % 4) {
-      case 0: out.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kInk, 12));
-              out.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kWhite, 7)); break;
-      case 1: out.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 110, b.cy - b.ry - 26, b.cx + 112, b.cy - b.ry + 36}, kMain));
-              out.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 20, b.cy - b.ry - 30, b.cx + 14, b.cy - b.ry + 30}, kMain));
-              out.push_back(ellipse(b.cx + 60, b.cy - b.ry + 6, 12, 12, kSoft)); break;
-      case 2: for (int i = 0; i < 5; ++i) out.push_back(ellipse(b.cx - 70 + 14 * std::cos(i * 1.2566), b.cy - b.ry * 0.6 + 14 * std::sin(i * 1.2566), 12, 12, kMain));
-              out.push_back(ellipse(b.cx - 70, b.cy - b.ry * 0.6, 8, 8, kDeep)); break;
-      default: for (int i = 0; i < 2; ++i) out.push_back(round_rect(b.cx + 40 + i * 20, b.cy - b.ry * 0.55 - i * 14, 36, 10, 4, kMain)); break;
+      case 0: orn.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kInk, 12));
+              orn.push_back(curve(arc(b.cx, b.cy - 6, b.rx * 1.02, b.ry * 0.98, 200, 340, 8), kWhite, 7)); break;
+      case 1: orn.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 110, b.cy - b.ry - 26, b.cx + 112, b.cy - b.ry + 36}, kMain));
+              orn.push_back(polygon({b.cx + 60, b.cy - b.ry + 6, b.cx + 20, b.cy - b.ry - 30, b.cx + 14, b.cy - b.ry + 30}, kMain));
+              orn.push_back(ellipse(b.cx + 60, b.cy - b.ry + 6, 12, 12, kSoft)); break;
+      case 2: for (int i = 0; i < 5; ++i) orn.push_back(ellipse(b.cx - 70 + 14 * std::cos(i * 1.2566), b.cy - b.ry * 0.6 + 14 * std::sin(i * 1.2566), 12, 12, kMain));
+              orn.push_back(ellipse(b.cx - 70, b.cy - b.ry * 0.6, 8, 8, kDeep)); break;
+      default: for (int i = 0; i < 2; ++i) orn.push_back(round_rect(b.cx + 40 + i * 20, b.cy - b.ry * 0.55 - i * 14, 36, 10, 4, kMain)); break;
     }
+    const double turn = ((a.variant - 1) / 4) * 0.1;
+    for (auto& sh : orn) out.push_back(moved(sh, turn * 60, turn * 40, 1 - turn * 0.5, b.cx, b.cy));
   }
   return out;
 }

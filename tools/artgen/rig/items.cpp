@@ -21,6 +21,7 @@ Shapes helmet(const Body& b, int v, int layer) {
     if (v == 2) o.push_back(blob({cx - 12, top + 6, cx, top - 60, cx + 60, top - 50, cx + 14, top + 8}, kMain));
   } else {
     o.push_back(round_rect(cx - b.rx - 16, rim - 18, 2 * b.rx + 32, 20, 6, kSoft));
+    for (int i = 0; i <= v; ++i) o.push_back(ellipse(cx - b.rx + 8 + i * (2 * b.rx - 16) / std::max(v, 1), rim - 8, 3.5, 3.5, kDeep));
     if (v == 0 || v == 4) o.push_back(rect(cx - 6, rim, 12, 42, kSoft));
     if (v == 2) o.push_back(blob({cx - 4, top, cx + 4, top - 50, cx + 44, top - 42, cx + 8, top + 4}, kSoft));
     if (v == 3) for (int i = -2; i <= 2; ++i) o.push_back(round_rect(cx + i * 28 - 8, rim + 10, 16, 34, 4, kSoft));
@@ -75,7 +76,8 @@ Shapes crown(const Body& b, int v, int layer) {
     o.push_back(v % 2 ? blob(p, kMain) : polygon(p, kMain));
   } else {
     o.push_back(round_rect(cx - w, base - 14, 2 * w, 14, 4, kSoft));
-    for (int i = -1; i <= 1; ++i) o.push_back(ellipse(cx + i * w * 0.6, base - 7, 6, 5, layer == 2 ? kDeep : kSoft));
+    const int gems = 1 + v % 4;
+    for (int i = 0; i < gems; ++i) o.push_back(ellipse(cx - w * 0.7 + w * 1.4 * (i + 0.5) / gems, base - 7, 6, 5, layer == 2 ? kDeep : kSoft));
   }
   return o;
 }
@@ -86,7 +88,7 @@ Shapes held(const Body& b, Bonus kind, int v, int layer) {
   const double hx = b.wrist_x + 4, hy = b.wrist_y + 20;
   const int k = v % 6;
   if (kind == Bonus::Staff) {
-    if (layer == 1) o.push_back(taper(hx, hy - 260, 12, hx + 4, hy + 160, 10, kMain));
+    if (layer == 1) o.push_back(taper(hx, hy - 250 - 10 * k, 12, hx + 4, hy + 160, 10, kMain, (k - 2) * 6));
     if (layer == 1 && k % 2) o.push_back(blob({hx - 30, hy - 300, hx + 30, hy - 300, hx + 24, hy - 250, hx - 24, hy - 250}, kMain));
     if (layer == 2) o.push_back(k % 3 == 2 ? star(hx, hy - 280, 30, 12, 5, kSoft) : ellipse(hx, hy - 276, 24 - k, 24 - k, kSoft));
     if (layer >= 3) o.push_back(round_rect(hx - 12, hy - 60 + 30 * k, 24, 16, 5, kSoft));
@@ -98,10 +100,10 @@ Shapes held(const Body& b, Bonus kind, int v, int layer) {
       if (k == 3) o.push_back(blob({hx, hy - 10, hx + 10, hy - 200, hx + 110, hy - 240, hx + 40, hy - 190, hx + 12, hy + 20}, kMain));  // scythe
       else o.push_back(polygon({hx - 7, hy - 12, hx - 6, hy - len, hx + (k == 1 ? 12 : 0), hy - len - 24, hx + 8, hy - len, hx + 7, hy - 12}, kMain));
     } else if (layer == 2) {
-      o.push_back(round_rect(hx - 22, hy - 14, 44, 10, 4, kSoft));
-      o.push_back(round_rect(hx - 6, hy - 6, 12, 30, 4, kSoft));
+      o.push_back(round_rect(hx - 14 - 4 * k, hy - 14, 28 + 8 * k, 10, 4, kSoft));
+      o.push_back(round_rect(hx - 6, hy - 6, 12, 24 + 4 * k, 4, kSoft));
     } else {
-      o.push_back(ellipse(hx, hy + 28, 7, 7, kSoft));
+      o.push_back(ellipse(hx, hy + 22 + 4 * k, 6 + k, 6 + k, kSoft));
     }
     return o;
   }
@@ -122,10 +124,10 @@ Shapes held(const Body& b, Bonus kind, int v, int layer) {
     }
   } else if (layer == 2) {
     if (k == 4) o.push_back(line({hx + 30, hy - 200, hx + 30, hy + 160}, kDark, 2));
-    else o.push_back(round_rect(hx - 24, hy - 20, 48, 12, 4, kSoft));
+    else o.push_back(round_rect(hx - 16 - 5 * k, hy - 20, 32 + 10 * k, 12, 4, kSoft));
     if (k == 0) o.push_back(rect(hx - 3, hy - 220, 6, 190, shade(kLight)));
   } else {
-    o.push_back(ellipse(hx, hy - 14, 7, 7, kSoft));
+    o.push_back(ellipse(hx, hy + 10 + 6 * k, 6 + k, 6 + k, kSoft));
   }
   return o;
 }
@@ -144,15 +146,16 @@ Shapes shield(const Body& b, int v, int layer) {
   }
   if (layer == 1) o.push_back(k == 0 || k == 4 ? blob(outline_pts, kMain) : polygon(outline_pts, kMain));
   else if (layer == 2) o.push_back(k == 0 || k == 4 ? ellipse(x, y, 56 * s - 20 * (k == 4), 56 * s - 20 * (k == 4), kSoft)
-                                                    : polygon({x - 10, y - 80, x + 10, y - 80, x + 10, y + 60, x - 10, y + 60}, kSoft));
-  else o.push_back(ellipse(x, y, 16, 16, kSoft));
+                                                    : polygon({x - 6 - 4 * k, y - 80, x + 6 + 4 * k, y - 80, x + 6 + 4 * k, y + 60, x - 6 - 4 * k, y + 60}, kSoft));
+  else o.push_back(ellipse(x, y, 10 + 3 * k + 6 * (s - 1), 10 + 3 * k + 6 * (s - 1), kSoft));
   return o;
 }
 
 Shapes gloves(const Body& b, int v, int layer) {
   Shapes right;
   const int k = v % 6;
-  const double up = k == 2 ? 0.9 : k == 1 ? 0.45 : 0.2;  // how far up the forearm
+  const double ups[] = {0.2, 0.45, 0.9, 0.32, 0.2, 0.65};
+  const double up = ups[k];  // how far up the forearm
   const double x0 = b.wrist_x + (b.elbow_x - b.wrist_x) * up, y0 = b.wrist_y + (b.elbow_y - b.wrist_y) * up;
   if (layer == 1) {
     right.push_back(taper(x0, y0, b.arm_w * 0.95 + 6, b.wrist_x, b.wrist_y, b.arm_w * 0.8 + 6, kMain));
@@ -165,11 +168,9 @@ Shapes gloves(const Body& b, int v, int layer) {
     const double t = up * 0.8;
     right.push_back(taper(b.wrist_x + (b.elbow_x - b.wrist_x) * t, b.wrist_y + (b.elbow_y - b.wrist_y) * t, b.arm_w + 10, b.wrist_x + (b.elbow_x - b.wrist_x) * (t - 0.08),
                           b.wrist_y + (b.elbow_y - b.wrist_y) * (t - 0.08), b.arm_w + 10, kSoft));
-    if (k == 1 || k == 5) right.push_back(round_rect(b.wrist_x - 12, b.wrist_y + 4, 24, 14, 4, kSoft));
+    for (int i = 0; i < k; ++i) right.push_back(ellipse(b.wrist_x - 10 + i * 6, b.wrist_y + 14, 3.5, 3.5, kSoft));
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes necklace(const Body& b, int v, int layer) {
@@ -182,7 +183,7 @@ Shapes necklace(const Body& b, int v, int layer) {
     } else if (k == 4) {  // ruff collar
       for (int i = -3; i <= 3; ++i) o.push_back(ellipse(b.cx + i * 18, b.shoulder_y - 6 + std::abs(i) * 2, 16, 14, kMain));
     } else {
-      Pts chain = {b.cx - b.neck_w / 2 - 6, b.shoulder_y - 10, b.cx - 24, y + 30, b.cx, y + 44, b.cx + 24, y + 30, b.cx + b.neck_w / 2 + 6, b.shoulder_y - 10};
+      Pts chain = {b.cx - b.neck_w / 2 - 6, b.shoulder_y - 10, b.cx - 24, y + 30 + 4 * k, b.cx, y + 44 + 6 * k, b.cx + 24, y + 30 + 4 * k, b.cx + b.neck_w / 2 + 6, b.shoulder_y - 10};
       o.push_back(curve(chain, kInk, 7));
       o.push_back(curve(chain, kWhite, 3));
       if (k == 2) for (int i = 0; i < 7; ++i) o.push_back(ellipse(b.cx - 36 + i * 12, y + 28 + 12 * std::sin(i * 0.52), 6, 6, kMain));
@@ -209,11 +210,9 @@ Shapes earrings(const Body& b, int v, int layer) {
       default: right.push_back(star(x, y + 16, 12, 5, 4, kMain)); break;
     }
   } else {
-    right.push_back(ellipse(x, y + 2, 5, 5, kSoft));
+    right.push_back(ellipse(x, y + 2, 4 + k, 4 + k, kSoft));
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes wings(const Body& b, int v, int layer) {
@@ -243,25 +242,23 @@ Shapes wings(const Body& b, int v, int layer) {
       else right.push_back(ellipse(x + 20, y, 12 + 4 * layer, 12 + 4 * layer, kSoft));
       break;
   }
-  Shapes out = right;
-  for (const auto& s : right) out.push_back(mirror(s));
-  return out;
+  return with_mirrors(right);
 }
 
 Shapes bag(const Body& b, int v, int layer) {
   Shapes o;
-  const int k = v % 4;
+  const int k = v;
   if (layer == 1) {
-    if (k == 1) {  // backpack straps
-      both(o, taper(b.cx + 40, b.shoulder_y - 4, 18, b.cx + 50, b.waist_y, 18, kMain));
+    if (k % 3 == 1) {  // backpack straps
+      both(o, taper(b.cx + 36 + 2 * k, b.shoulder_y - 4, 14 + 2 * k, b.cx + 46 + 2 * k, b.waist_y, 14 + 2 * k, kMain));
     } else {
       o.push_back(taper(b.cx - b.shoulder_x + b.cx + 20, b.shoulder_y, 16, b.hip_x, b.hip_y - 10, 16, kMain));
-      const double w = k == 2 ? 50 : 90, h = k == 2 ? 50 : 70;
+      const double w = 50 + 12 * k, h = 46 + 6 * k;
       o.push_back(round_rect(b.hip_x - w / 2 + 10, b.hip_y - 20, w, h, 12, kMain));
     }
   } else {
-    if (k == 1) both(o, round_rect(b.cx + 36, b.shoulder_y + 80, 28, 16, 5, kSoft));
-    else o.push_back(round_rect(b.hip_x - 30, b.hip_y - 20, 80, 26, 10, kSoft));
+    if (k % 3 == 1) both(o, round_rect(b.cx + 30 + 2 * k, b.shoulder_y + 60 + 6 * k, 28, 16, 5, kSoft));
+    else o.push_back(round_rect(b.hip_x - 30, b.hip_y - 20, 60 + 10 * k, 26, 10, kSoft));
   }
   return o;
 }
@@ -341,24 +338,30 @@ Shapes belt(const Body& b, int v, int layer) {
 
 Shapes draw_bonus(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const Bonus kind = r.style.bonus[size_t(std::clamp(a.item, 1, 6) - 1)];
-  const int v = a.variant - 1;
+  if (!a.group) return draw_generic(r, a);
+  const Bonus kind = a.group->kind;
+  // Each kind draws six variants of its own; later variants repeat them larger.
+  constexpr int kKinds = 6;
+  const int v = (a.variant - 1) % kKinds, layer = a.layer;
+  Shapes out;
   switch (kind) {
-    case Bonus::Helmet: return helmet(b, v % 7, a.layer);
-    case Bonus::Hat: return hat(b, v, a.layer);
-    case Bonus::Crown: return crown(b, v, a.layer);
-    case Bonus::Weapon: case Bonus::Staff: case Bonus::Blade: return held(b, kind, v, a.layer);
-    case Bonus::Shield: return shield(b, v, a.layer);
-    case Bonus::Gloves: return gloves(b, v, a.layer);
-    case Bonus::Necklace: return necklace(b, v, a.layer);
-    case Bonus::Earrings: return earrings(b, v, a.layer);
-    case Bonus::Wings: return wings(b, v, a.layer);
-    case Bonus::Bag: return bag(b, v, a.layer);
-    case Bonus::Gadget: return gadget(b, v, a.layer);
-    case Bonus::Mask: return mask(b, v, a.layer);
-    case Bonus::Belt: return belt(b, v, a.layer);
+    case Bonus::Helmet: out = helmet(b, v, layer); break;
+    case Bonus::Hat: out = hat(b, v, layer); break;
+    case Bonus::Crown: out = crown(b, v, layer); break;
+    case Bonus::Weapon: case Bonus::Staff: case Bonus::Blade: out = held(b, kind, v, layer); break;
+    case Bonus::Shield: out = shield(b, v, layer); break;
+    case Bonus::Gloves: out = gloves(b, v, layer); break;
+    case Bonus::Necklace: out = necklace(b, v, layer); break;
+    case Bonus::Earrings: out = earrings(b, v, layer); break;
+    case Bonus::Wings: out = wings(b, v, layer); break;
+    case Bonus::Bag: out = bag(b, v, layer); break;
+    case Bonus::Gadget: out = gadget(b, v, layer); break;
+    case Bonus::Mask: out = mask(b, v, layer); break;
+    case Bonus::Belt: out = belt(b, v, layer); break;
   }
-  return draw_generic(r, a);
+  if (out.empty()) return draw_generic(r, a);
+  grown(out, (a.variant - 1) / kKinds);
+  return out;
 }
 
 }  // namespace artgen::rig

@@ -113,7 +113,7 @@ Shapes draw_effect(const RigInfo& r, const SlotArt& a) {
 }
 
 Shapes draw_background(const RigInfo& r, const SlotArt& a) {
-  const int kind = (a.variant - 1) % 7;
+  const int kind = (a.variant - 1 + r.style.scene_start) % 7;
   Shapes out;
   const double ground = 780;
   switch (kind) {

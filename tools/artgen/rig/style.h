@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <string_view>
+#include <vector>
 
 // How one character is drawn: proportions, face, hair and clothing tendencies. Each character
 // has its own row; the part drawers read a row and never compare characters.
@@ -13,6 +13,13 @@ enum class Cut { Armour, Gown, Tailored, Practical, Playful, Stealth };
 // What a bonus item group holds, in the order of the character's groups.
 enum class Bonus { Helmet, Hat, Crown, Weapon, Staff, Blade, Shield, Gloves, Necklace, Earrings, Wings, Bag, Gadget, Mask, Belt };
 
+// A bonus item group: the slots named stem+first .. stem+last are its layers, in order.
+struct BonusGroup {
+  std::string_view stem;
+  int first, last;
+  Bonus kind;
+};
+
 struct CharacterStyle {
   std::string_view word;
   // Head: centre, half width and half height; the face shape and the ears.
@@ -23,11 +30,16 @@ struct CharacterStyle {
   double eye_dx, eye_dy, eye_size;
   // Body, in rig units (the rig is 600 x 900, the figure centred on x 300).
   double neck_w, shoulder_y, shoulder_w, waist_y, waist_w, hip_y, hip_w, ankle_y, arm_w, leg_w;
-  // Hair: 0 short .. 1 long; volume around the head; 0 smooth .. 1 spiky.
+  // Hair: 0 short .. 1 long; volume around the head; 0 smooth .. 1 spiky; the cut of front
+  // and back hair that the character's first variant shows.
   double hair_len, hair_volume, hair_spike;
+  int front_cut, back_cut;
+  // Where the character's faces start in the tables of eyes, brows, noses and mouths, and
+  // its scenes in the table of background pictures.
+  int face_start, scene_start;
   Cut cut;
   double skirt;  // 0 trousers .. 1 skirts and gowns, for the lower garments
-  std::array<Bonus, 6> bonus;
+  std::vector<BonusGroup> bonus;
 };
 
 const CharacterStyle& style_of(std::string_view word);

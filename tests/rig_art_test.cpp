@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "drive/harness.h"
+#include "panels/characters.h"
+
+// The generated rig artwork against the slot lists it is drawn from.
+namespace {
+
+const rt::ArtworkDef& artwork() {
+  static auto art = drive::Harness::artwork(drive::Harness::default_artwork_path());
+  EXPECT_TRUE(art.ok()) << art.error;
+  return **art.value;
+}
+
+const rt::SymbolDef* placed(const rt::ArtworkDef& art, const rt::SymbolDef* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  for (const auto& f : parent->frames)
+    for (const auto& p : f.items)
+      if (p.name == name) return art.find(p.symbol);
+  return nullptr;
+}
+
+// The symbol a dotted slot path below the rig leads to.
+const rt::SymbolDef* slot_symbol(const rt::ArtworkDef& art, const rt::SymbolDef* rig, std::string_view path) {
+  const rt::SymbolDef* at = rig;
+  while (at && !path.empty()) {
+    auto dot = path.find('.');
+    at = placed(art, at, path.substr(0, dot));
+    path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+  }
+  return at;
+}
+
+bool empty(const rt::FrameDef& f) { return f.shapes.empty() && f.items.empty(); }
+
+// What a frame draws, to tell two drawings apart.
+std::string drawing(const rt::FrameDef& f) {
+  std::string s;
+  for (const auto& sh : f.shapes) {
+    s += sh.text + "|";
+    for (float v : sh.path) s += std::to_string(int(v * 2)) + ",";
+  }
+  return s;
+}
+
+const rt::SymbolDef* rig_of(const panels::Character& c) { return placed(artwork(), artwork().find(artwork().root), c.rig); }
+
+TEST(RigArt, EverySlotDrawsWhatItsFramesMean) {
+  for (const auto* c : panels::characters()) {
+    const rt::SymbolDef* rig = rig_of(*c);
+    ASSERT_NE(rig, nullptr) << c->rig;
+    for (const auto& slot : *c->slots) {
+      const std::string where = std::string(c->word) + " " + std::string(slot.path);
+      const rt::SymbolDef* s = slot_symbol(artwork(), rig, slot.path);
+      ASSERT_NE(s, nullptr) << where;
+      ASSERT_GE(int(s->frames.size()), slot.frames) << where;
+      if (slot.part == "partner") {
+        for (const auto& f : s->frames) EXPECT_TRUE(empty(f)) << where << ": a depth partner only holds a place";
+        continue;
+      }
+      const bool first_empty = slot.meaning == panels::Frames::Absent || slot.meaning == panels::Frames::OnOff;
+      for (size_t k = 0; k < s->frames.size(); ++k) {
+        if (first_empty && k == 0) EXPECT_TRUE(s->frames[k].shapes.empty()) << where << " frame 1 shows nothing";
+        else EXPECT_FALSE(s->frames[k].shapes.empty()) << where << " frame " << k + 1 << " has no drawing";
+      }
+      // Variants are drawings of their own, not copies.
+      std::set<std::string> seen;
+      for (size_t k = first_empty ? 1 : 0; k < s->frames.size(); ++k)
+        EXPECT_TRUE(seen.insert(drawing(s->frames[k])).second) << where << " frame " << k + 1 << " repeats another frame";
+    }
+  }
+}
+
+TEST(RigArt, SeparateItemsOfOneFamilyLookDifferent) {
+  for (const auto* c : panels::characters()) {
+    const rt::SymbolDef* rig = rig_of(*c);
+    std::set<std::pair<std::string_view, std::string>> seen;
+    for (const auto& slot : *c->slots) {
+      if (slot.part != "extra" && slot.part != "tattoo" && slot.part != "overlay") continue;
+      const rt::SymbolDef* s = slot_symbol(artwork(), rig, slot.path);
+      ASSERT_TRUE(s && s->frames.size() >= 2) << slot.path;
+      EXPECT_TRUE(seen.insert({slot.part, drawing(s->frames[1])}).second) << c->word << " " << slot.path << " draws another item's picture";
+    }
+  }
+}
+
+// Whatever the slots show, nothing is drawn outside the rig's rectangle, so its size never changes.
+void expect_inside(const rt::ArtworkDef& art, const rt::SymbolDef& s, const std::string& where) {
+  for (size_t k = 0; k < s.frames.size(); ++k) {
+    for (const auto& sh : s.frames[k].shapes) {
+      EXPECT_GE(sh.bounds.x0, 0) << where << " frame " << k + 1;
+      EXPECT_GE(sh.bounds.y0, 0) << where << " frame " << k + 1;
+      EXPECT_LE(sh.bounds.x1, 600) << where << " frame " << k + 1;
+      EXPECT_LE(sh.bounds.y1, 900) << where << " frame " << k + 1;
+    }
+    for (const auto& p : s.frames[k].items) {
+      EXPECT_EQ(p.x, 0) << where << "." << p.name;
+      EXPECT_EQ(p.y, 0) << where << "." << p.name;
+      if (const rt::SymbolDef* child = art.find(p.symbol)) expect_inside(art, *child, where + "." + p.name);
+    }
+  }
+}
+
+TEST(RigArt, StaysInsideTheRigRectangle) {
+  for (const auto* c : panels::characters()) {
+    const rt::SymbolDef* rig = rig_of(*c);
+    ASSERT_NE(rig, nullptr);
+    rt::Rect box;
+    for (const auto& sh : rig->frames[0].shapes) box.unite(sh.bounds);
+    EXPECT_EQ(box.x0, 0);
+    EXPECT_EQ(box.y0, 0);
+    EXPECT_EQ(box.x1, 600);
+    EXPECT_EQ(box.y1, 900);
+    expect_inside(artwork(), *rig, std::string(c->rig));
+  }
+}
+
+TEST(RigArt, WatermarkNamesTheApp) {
+  for (const auto* c : panels::characters())
+    for (const auto& slot : *c->slots) {
+      if (slot.part != "watermark") continue;
+      const rt::SymbolDef* s = slot_symbol(artwork(), rig_of(*c), slot.path);
+      ASSERT_NE(s, nullptr);
+      bool named = false;
+      for (const auto& sh : s->frames[0].shapes) named |= sh.text == "Heroloom";
+      EXPECT_TRUE(named) << slot.path;
+    }
+}
+
+}  // namespace
