@@ -29,7 +29,9 @@ void save(drive::Harness& h) {
 }
 
 // The screen as the capture draws it, with the given clips hidden and the watermark shown.
-rt::Image expected_screen(drive::Harness& h, const char* watermark, std::vector<const char*> hidden) {
+// The screen as the save draws it (a shot of shot_w pixels across, the window's width unless
+// given), with the watermark shown and the given bars hidden.
+rt::Image expected_screen(drive::Harness& h, const char* watermark, std::vector<const char*> hidden, int shot_w = 0) {
   std::vector<std::pair<rt::Clip*, bool>> was;
   for (const char* p : hidden) {
     was.push_back({&clip(h, p), clip(h, p).visible()});
@@ -37,7 +39,7 @@ rt::Image expected_screen(drive::Harness& h, const char* watermark, std::vector<
   }
   rt::Clip& mark = clip(h, watermark);
   mark.set_visible(true);
-  rt::Image shot = h.capture.capture(h.root(), h.stage().width(), h.stage().height());
+  rt::Image shot = h.capture.capture(h.root(), shot_w > 0 ? shot_w : h.stage().width(), h.stage().height());
   mark.set_visible(false);
   for (auto [c, v] : was) c->set_visible(v);
   return shot;
@@ -130,7 +132,9 @@ TEST(Saving, ARigWiderThanTheWindowGivesTheWindowsStrip) {
   ASSERT_TRUE(h);
   rt::Clip& rig = clip(*h, "WarriorCharacter");
   ASSERT_GT(rig.width(), 400);
-  const rt::Image screen = expected_screen(*h, "WarriorCharacter.WarriorWatermark", {"Panels1", "Panels3"});
+  // The save draws a shot as wide as the rig and copies the window's strip out of it.
+  const rt::Image screen =
+      expected_screen(*h, "WarriorCharacter.WarriorWatermark", {"Panels1", "Panels3"}, static_cast<int>(rig.width()));
   save(*h);
   ASSERT_EQ(h->photos.pictures.size(), 1u);
   const rt::Image& pic = h->photos.pictures[0];

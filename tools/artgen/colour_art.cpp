@@ -10,10 +10,14 @@ namespace artgen {
 
 namespace {
 
-// Where things stand in the panel (1080 x 620, the items panels' box). The containers hold
-// the grids: left swatches from container x 5, right ones from x 315, rows from y 74.
+// Where things stand in the panel: it shares the items-panel container's box (648 x 372) in
+// every layout. Palette tabs and Gotoitems run along the top; the containers hold the grids
+// (left swatches from container x 5, right ones from x 315, rows from y 74); the target
+// buttons stand on the marker's row at y 310, the random buttons at its left end.
+constexpr double kPanelW = 648, kPanelH = 372;
 constexpr double kContainerX = 20;
-constexpr double kTargetSize = 56;  // fits the background row's steps of 60
+constexpr double kTargetSize = 52;  // fits the background row's steps of 60
+constexpr double kTabSize = 36, kTabStep = 40;
 
 const std::map<std::string_view, std::string> kTargetLabels = {
     {"Colorbodybutton", "Skin"},       {"CatColorbodybutton", "Skin"},    {"Colormouthbutton", "Mouth"},
@@ -60,10 +64,10 @@ void build_colour_panel(Art& art) {
     // A faint bed under each grid, so an empty place reads as part of the palette.
     SymbolDef& box = art.clip(std::string(t.container), 1);
     box.frames[0].shapes = {rect(0, 70, 290, 230, fill_only(kLight)), rect(310, 70, 290, 230, fill_only(kLight))};
-    art.button(std::string(t.button), {round_rect(0, 0, 56, 56, 8, {palette_colour(t.scheme), kDark, 2.5f})});
+    art.button(std::string(t.button), {round_rect(0, 0, kTabSize, kTabSize, 6, {palette_colour(t.scheme), kDark, 2})});
   }
   for (const auto& b : colour::target_buttons())
-    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize, kWhite, 14);
+    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize, kWhite, 12);
 
   SymbolDef& marker = art.clip(colour::kMarker, 1);
   marker.frames[0].shapes = {round_rect(-6, -6, kTargetSize + 12, kTargetSize + 12, 10, outline(kAccent, 5))};
@@ -71,15 +75,15 @@ void build_colour_panel(Art& art) {
   SymbolDef& cover = art.clip(colour::kCover, 1, true);
   cover.frames[0].shapes = {rect(kContainerX + 305, 66, 300, 238, {kShade, kDark, 2}),
                             text("One colour layer", kContainerX + 455, 190, 22, kInk, 0, true)};
-  art.label_button("Randomcolor1", "Random", 200, 64);
-  art.label_button("Randomcolor2", "Random", 200, 64);
-  art.label_button("Gotoitems", "Items", 200, 80);
+  art.label_button("Randomcolor1", "Random 1", 100, 26, kWhite, 14);
+  art.label_button("Randomcolor2", "Random 2", 100, 26, kWhite, 14);
+  art.label_button("Gotoitems", "Items", 76, kTabSize);
 
   SymbolDef& panel = art.clip(colour::kPanel, colour::kTargetPages, true);
   for (int page = 1; page <= colour::kTargetPages; ++page) {
     FrameDef& f = panel.frames[page - 1];
-    f.shapes = {rect(0, 0, 1080, 620, {kPanel, kDark, 2}), text(kPageTitles[page - 1], 320, 44, 28, kInk, 0, true),
-                text("Palettes", 860, 44, 24, kInk, 0, true)};
+    f.shapes = {rect(0, 0, kPanelW, kPanelH, {kPanel, kDark, 2}),
+                text(kPageTitles[page - 1], kContainerX + 300, 66, 14, kDark, 0, true)};
     for (const auto& t : colour::palette_tabs())
       f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
     for (const auto& b : colour::target_buttons())
@@ -88,11 +92,11 @@ void build_colour_panel(Art& art) {
     f.items.push_back(place(colour::kMarker, colour::kMarker, colour::kFirstMarkerX, colour::kMarkerY));
     for (const auto& t : colour::palette_tabs()) {
       const int i = t.tab - 1;
-      f.items.push_back(place(std::string(t.button), std::string(t.button), 650 + (i % 7) * 60, 80 + (i / 7) * 66));
+      f.items.push_back(place(std::string(t.button), std::string(t.button), 6 + i * kTabStep, 6));
     }
-    f.items.push_back(place("Randomcolor1", "Randomcolor1", 65, 400));
-    f.items.push_back(place("Randomcolor2", "Randomcolor2", 375, 400));
-    f.items.push_back(place("Gotoitems", "Gotoitems", 440, 525));
+    f.items.push_back(place("Randomcolor1", "Randomcolor1", 8, 312));
+    f.items.push_back(place("Randomcolor2", "Randomcolor2", 8, 342));
+    f.items.push_back(place("Gotoitems", "Gotoitems", kPanelW - 82, 6));
   }
 }
 
