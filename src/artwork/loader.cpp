@@ -81,7 +81,10 @@ rt::Shape read_shape(element e, const std::string& where) {
     s.fill = has(e, "fill") ? colour(e, "fill", where) : 0xff000000;
     s.has_fill = true;
   } else {
-    auto path = array(e, "path", where, true);
+    // Paths hold most of the file's numbers: read in place, without a list of elements first.
+    simdjson::dom::array path;
+    if (e["path"].get(path)) throw BadField{where + ": 'path' must be a list"};
+    s.path.reserve(path.size());
     for (element v : path) {
       double d;
       if (v.get(d)) {
