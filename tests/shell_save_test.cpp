@@ -271,3 +271,21 @@ TEST(Saving, WithNoRigVisibleNothingIsCaptured) {
 }
 
 }  // namespace
+
+// A window taller or wider than the screen drawing can hold: the shot comes back empty, and
+// an all-white picture must not be saved in its place.
+TEST(Saving, AScreenThatCannotBeDrawnSavesNothing) {
+  for (auto [W, H] : {std::pair{100, 40000}, {40000, 100}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = editing(W, H, &panels::warrior());
+    ASSERT_TRUE(h);
+    h->resize(W, H);
+    save(*h);
+    EXPECT_TRUE(h->photos.pictures.empty());
+    EXPECT_EQ(count_lines(*h, "save failed."), 1u);
+    EXPECT_FALSE(clip(*h, "Panels3.checkMark").visible());
+    EXPECT_FALSE(clip(*h, "Panels3landscape.checkMarklandscape").visible());
+    EXPECT_FALSE(clip(*h, "WarriorCharacter.WarriorWatermark").visible());
+    EXPECT_EQ(clip(*h, "Panels3").visible(), !wide(W, H));
+  }
+}
