@@ -289,6 +289,36 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
     EXPECT_GT(likeness(shown, title), 0.97);
   }
 
+  // Saving a picture, where the headless twin shows the save button takes a tap and stores one.
+  for (const char* save : {"Panels3.Savepicbutton", "Panels3landscape.Savepicbuttonlandscape"}) {
+    rt::Clip* button = twin.find(save);
+    if (!button || !button->on_screen()) continue;
+    const rt::Rect b = button->global_bounds();
+    const int sx = int((b.x0 + b.x1) / 2), sy = int((b.y0 + b.y1) / 2);
+    const size_t before = twin.photos.pictures.size();
+    if (twin.stage().hit_test({double(sx), double(sy)}) != button) continue;
+    twin.tap_at(sx, sy);
+    twin.advance(400);
+    if (twin.photos.pictures.size() == before) continue;
+    run_output(xdo + "mousemove --window " + window + " " + std::to_string(sx) + " " + std::to_string(sy) + " click 1 mousemove 0 0");
+    const fs::path pictures = home / "Pictures/Heroloom";
+    EXPECT_TRUE(eventually([&] {
+      std::error_code ec;
+      return fs::is_directory(pictures, ec) && !fs::is_empty(pictures, ec);
+    })) << "no picture in " << pictures;
+    break;
+  }
+
+  // A new window shape is laid out anew.
+  run_output(xdo + "windowmove " + window + " 0 0 windowsize " + window + " 900 600");  // all of it on the screen
+  twin.resize(900, 600);
+  twin.advance(400);
+  const rt::Image wide = twin.capture.capture(twin.root(), 900, 600);
+  EXPECT_TRUE(eventually([&] {
+    shown = window_picture(x.display, window);
+    return shown.width == 900 && shown.height == 600 && likeness(shown, wide) > 0.97;
+  })) << "the resized window never matched; likeness " << likeness(shown, wide);
+
   // Asked to quit, the app ends cleanly.
   kill(app.pid, SIGTERM);
   EXPECT_EQ(app.wait_exit(5000ms), 0) << file_text(tmp.path / "app.log");

@@ -192,6 +192,135 @@ inline void check_every_button(const panels::Character& who) {
   }
 }
 
+// The number at the end of a button's name, the k of its family; 0 when it has none.
+inline int trailing_number(std::string_view name) {
+  size_t i = name.size();
+  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+  int k = 0;
+  for (size_t j = i; j < name.size(); ++j) k = k * 10 + (name[j] - '0');
+  return k;
+}
+
+// What the kinds demand of a character's rows, whatever the rows say: set button k sets frame k,
+// pick-or-remove and from-none button k frame k+1; every button and roll of a part moves the
+// same layers; copies of one swap or one switch act on the same slots; each strip has its
+// toggle beside it.
+inline void check_table_rules(const panels::Character& who) {
+  std::map<std::string_view, std::vector<panels::SlotPath>> layers;  // by first layer
+  std::map<std::string_view, const panels::Button*> swaps;           // by every slot a swap moves
+  std::map<std::string_view, const panels::Button*> switches;        // by tested slot
+  auto check = [&](const panels::Button& b) {
+    SCOPED_TRACE(std::string(b.name));
+    const int k = trailing_number(b.name);
+    switch (b.kind) {
+      case panels::Kind::Set:
+        EXPECT_EQ(b.frame, k);
+        break;
+      case panels::Kind::PickOrRemove:
+      case panels::Kind::FromNone:
+        EXPECT_EQ(b.frame, k + 1);
+        break;
+      case panels::Kind::OnOff:
+        EXPECT_EQ(b.slots.size(), 1u);
+        break;
+      case panels::Kind::Random:
+      case panels::Kind::RandomEach:
+        EXPECT_TRUE(b.n >= 2 || b.ns.size() == b.slots.size());
+        break;
+      case panels::Kind::Visibility: {
+        EXPECT_NE(std::find(b.slots.begin(), b.slots.end(), b.test), b.slots.end()) << "the tested slot is driven too";
+        auto [it, fresh] = switches.emplace(b.test, &b);
+        if (!fresh) {
+          EXPECT_EQ(it->second->slots, b.slots) << "as " << it->second->name;
+        }
+        break;
+      }
+      case panels::Kind::Swap:
+        EXPECT_EQ(b.pairs.size(), 2u);
+        for (const auto& [x, y] : b.pairs) {
+          for (auto p : {x, y}) {
+            auto [it, fresh] = swaps.emplace(p, &b);
+            if (!fresh) {
+              EXPECT_EQ(it->second->pairs, b.pairs) << "as " << it->second->name;
+            }
+          }
+        }
+        break;
+      case panels::Kind::StripToggle:
+        EXPECT_FALSE(b.click);
+        break;
+    }
+    if (b.kind == panels::Kind::Set || b.kind == panels::Kind::PickOrRemove || b.kind == panels::Kind::Random) {
+      auto [it, fresh] = layers.emplace(b.slots.front(), b.slots);
+      if (!fresh) {
+        EXPECT_EQ(it->second, b.slots) << "the layers of the part";
+      }
+    }
+  };
+  for (const panels::Page& page : *who.pages) {
+    SCOPED_TRACE("page " + std::to_string(page.page));
+    std::vector<std::string_view> toggled;
+    for (const auto& b : page.buttons) {
+      check(b);
+      if (b.kind == panels::Kind::StripToggle) toggled.push_back(b.strip);
+    }
+    std::vector<std::string_view> strips;
+    for (const auto& st : page.strips) {
+      strips.push_back(st.name);
+      for (const auto& b : st.frame1) check(b);
+      for (const auto& b : st.frame2) check(b);
+    }
+    EXPECT_EQ(toggled, strips);
+  }
+}
+
+// Names of a first piercing: one slot worn three ways, an on/off button and two from-none ones,
+// rolled first of three piercings with sizes 5, 3 and 3.
+struct FirstPiercing {
+  int page;
+  std::string_view on_off, from_none3, from_none4;
+  std::string_view slot, second, third;
+  std::string_view roll;
+};
+
+inline void check_first_piercing(const panels::Character& who, const FirstPiercing& p) {
+  Screen s(who);
+  ASSERT_TRUE(s.h);
+  s.page(p.page);
+  s.put({p.slot}, 1);
+  struct Step {
+    std::string_view button;
+    int from, to;
+  };
+  // Each button tests frame 1 alone: from any piercing it takes the piercing off.
+  for (const Step& st : std::vector<Step>{{p.from_none4, 1, 4}, {p.from_none4, 4, 1}, {p.on_off, 1, 2},
+                                          {p.from_none4, 2, 1}, {p.from_none3, 1, 3}, {p.on_off, 3, 1},
+                                          {p.from_none3, 4, 1}, {p.on_off, 4, 1}, {p.from_none3, 2, 1}}) {
+    SCOPED_TRACE(std::string(st.button) + " from frame " + std::to_string(st.from));
+    s.put({p.slot}, st.from);
+    ASSERT_EQ(s.tap(st.button), "");
+    EXPECT_EQ(s.frame(p.slot), st.to);
+  }
+  EXPECT_EQ(s.frame(p.second), 1) << "the first piercing's buttons touch only its slot";
+  EXPECT_EQ(s.frame(p.third), 1);
+
+  // The roll draws the first piercing from five frames and the other two from three each, in turn.
+  s.put({p.slot, p.second, p.third}, 1);
+  s.randoms({draw_for(4, 5), draw_for(2, 3), draw_for(1, 3)});
+  ASSERT_EQ(s.tap(p.roll), "");
+  EXPECT_EQ(s.frame(p.slot), 4);
+  EXPECT_EQ(s.frame(p.second), 2);
+  EXPECT_EQ(s.frame(p.third), 1);
+  s.randoms({draw_for(3, 5), draw_for(1, 3), draw_for(2, 3)});
+  ASSERT_EQ(s.tap(p.roll), "");
+  EXPECT_EQ(s.frame(p.slot), 3);
+  EXPECT_EQ(s.frame(p.second), 1);
+  EXPECT_EQ(s.frame(p.third), 2);
+  // A rolled piercing comes off at the next tap of any of its buttons.
+  ASSERT_EQ(s.tap(p.on_off), "");
+  EXPECT_EQ(s.frame(p.slot), 1);
+}
+
 // The colour panel's frame and colour target code, as the container's navigation leaves them.
 struct Colour {
   int target;

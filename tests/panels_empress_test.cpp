@@ -15,6 +15,8 @@ using panels_chars_test::Screen;
 
 TEST(EmpressPanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::empress()); }
 
+TEST(EmpressPanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::empress()); }
+
 TEST(EmpressPanel, TheShoeNamedSwapsExchangeBonusItemGroupOneAndLeaveTheShoes) {
   Screen s(panels::empress());
   ASSERT_TRUE(s.h);
@@ -101,6 +103,20 @@ TEST(EmpressPanel, TheSpecialItemRollsSendEveryLayerOfTheirGroupToOneDraw) {
   EXPECT_EQ(s.frame("EmpressPatreon5"), 1);
   ASSERT_EQ(s.tap("EmpressBonusitem4button1"), "");
   EXPECT_EQ(s.frame("EmpressPatreon6"), 2);
+}
+
+TEST(EmpressPanel, ActsOnHerRigAloneWhileAnotherCharacterIsShown) {
+  Screen s(panels::empress());
+  ASSERT_TRUE(s.h);
+  rt::Clip* warrior = s.h->root().child("WarriorCharacter");
+  s.rig->set_visible(false);
+  warrior->set_visible(true);
+  const int warrior_nose = warrior->child("WarriorNose")->current_frame();
+  s.put({"EmpressNose"}, 1);
+  ASSERT_EQ(s.tap("EmpressNosebutton3"), "");
+  EXPECT_EQ(s.frame("EmpressNose"), 3);
+  EXPECT_EQ(warrior->child("WarriorNose")->current_frame(), warrior_nose);
+  EXPECT_FALSE(s.rig->visible());
 }
 
 TEST(EmpressPanel, EachPageSelectsItsTargetPageAndTheEmpresssCode) {

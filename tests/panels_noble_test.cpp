@@ -19,6 +19,8 @@ const std::vector<std::string_view> kHair = {"NobleHairback1",  "NobleHairback2"
 
 TEST(NoblePanel, EveryButtonFollowsTheRuleOfItsKind) { panels_chars_test::check_every_button(panels::noble()); }
 
+TEST(NoblePanel, ItsRowsKeepTheRulesOfTheirKinds) { panels_chars_test::check_table_rules(panels::noble()); }
+
 TEST(NobleStrips, AToggleFlipsItsStripWithoutAClickAndEachFrameOffersItsOwnButtons) {
   struct Case {
     int page;
@@ -45,6 +47,7 @@ TEST(NobleStrips, AToggleFlipsItsStripWithoutAClickAndEachFrameOffersItsOwnButto
     EXPECT_EQ(strip->current_frame(), 1) << "a strip shows its first frame when its page shows it";
     s.put({c.slot}, 1);
     EXPECT_NE(s.tap(c.strip, c.second), "") << "the second frame's button is not there yet";
+    EXPECT_EQ(strip->child(c.second)->events().count("click"), 0u) << "only the strip's second frame wires it";
     ASSERT_EQ(s.tap(c.strip, c.first), "");
     EXPECT_EQ(s.frame(c.slot), c.first_frame);
     EXPECT_EQ(s.clicks(), 1);

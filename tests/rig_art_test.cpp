@@ -79,10 +79,12 @@ TEST(RigArt, SeparateItemsOfOneFamilyLookDifferent) {
     const rt::SymbolDef* rig = rig_of(*c);
     std::set<std::pair<std::string_view, std::string>> seen;
     for (const auto& slot : *c->slots) {
-      if (slot.part != "extra" && slot.part != "tattoo" && slot.part != "overlay") continue;
+      if (slot.part != "extra" && slot.part != "tattoo" && slot.part != "overlay" && slot.part != "piercing") continue;
       const rt::SymbolDef* s = slot_symbol(artwork(), rig, slot.path);
       ASSERT_TRUE(s && s->frames.size() >= 2) << slot.path;
-      EXPECT_TRUE(seen.insert({slot.part, drawing(s->frames[1])}).second) << c->word << " " << slot.path << " draws another item's picture";
+      for (size_t k = 1; k < s->frames.size(); ++k)
+        EXPECT_TRUE(seen.insert({slot.part, drawing(s->frames[k])}).second)
+            << c->word << " " << slot.path << " frame " << k + 1 << " draws another item's picture";
     }
   }
 }

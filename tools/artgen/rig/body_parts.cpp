@@ -95,6 +95,10 @@ Shapes draw_skin(const RigInfo& r, const SlotArt&) {
     for (const auto& s : leg_shapes(b, b.leg_w, kMain)) both(out, s);
   if (!r.own_arms)
     for (const auto& s : arm_shapes(b, b.arm_w, kMain)) both(out, s);
+  // The neck goes under the shoulders' outline, which then reads as the base of the neck.
+  out.push_back(blob({b.cx - b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2 + 4, b.shoulder_y + 6,
+                      b.cx - b.neck_w / 2 - 4, b.shoulder_y + 6},
+                     kMain));
   out.push_back(blob(sym({b.cx, b.shoulder_y - 14, b.cx + b.neck_w / 2 + 10, b.shoulder_y - 10, b.shoulder_x - 10, b.shoulder_y + 2,
                           b.shoulder_x + 2, b.shoulder_y + 30, b.shoulder_x - 12, b.shoulder_y + 80, b.waist_x, b.waist_y,
                           b.hip_x, b.hip_y, b.hip_x - 10, b.crotch_y - 10, b.cx + 14, b.crotch_y, b.cx, b.crotch_y + 2}),
@@ -102,7 +106,6 @@ Shapes draw_skin(const RigInfo& r, const SlotArt&) {
   out.push_back(curve({b.cx - 40, b.shoulder_y + 14, b.cx - 14, b.shoulder_y + 20}, kShade, 2.5f));
   out.push_back(curve({b.cx + 40, b.shoulder_y + 14, b.cx + 14, b.shoulder_y + 20}, kShade, 2.5f));
   out.push_back(ellipse(b.cx, b.waist_y + 14, 3, 5, shade(kShade)));
-  out.push_back(rect(b.cx - b.neck_w / 2, b.neck_top, b.neck_w, b.shoulder_y - b.neck_top - 6, kMain));
   out.push_back(polygon({b.cx - b.neck_w / 2 + 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5,
                          b.chin_y + 12, b.cx, b.chin_y + 20, b.cx - b.neck_w / 2 + 1.5, b.chin_y + 12},
                         shade(kLight)));
@@ -190,7 +193,7 @@ Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
     for (int i = 0; i < 3; ++i) {
       double t = 0.3 + 0.25 * i, x = ex + (ox - ex) * (t - 0.3), y = ey + (oy - ey) * (t - 0.3);
       double tip = kind == 1 ? 22 : 14;
-      out.push_back(polygon({x + w * 0.35, y - 12, x + w * 0.5 + tip, y + 2, x + w * 0.35, y + 12}, kMain));
+      out.push_back(blob({x + w * 0.3, y - 14, x + w * 0.5 + tip * 0.6, y - 4, x + w * 0.5 + tip, y + 6, x + w * 0.3, y + 12}, kMain));
     }
     double fy = arm ? oy + 8 : b.foot_y - 18;
     out.push_back(blob({ox - 22, fy - 6, ox + (arm ? 20 : 36), fy - 10, ox + (arm ? 24 : 40), fy + 12, ox - 24, fy + 14}, kMain));

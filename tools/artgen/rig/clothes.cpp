@@ -68,13 +68,14 @@ Shapes draw_torso(const RigInfo& r, const SlotArt& a) {
               b.shoulder_x - 10 + loose, b.shoulder_y + 76, b.waist_x + 6 + loose, b.waist_y, body_x(b, hem, loose) + 2, hem, b.cx, hem + 4};
     }
     out.push_back(blob(sym(half), kMain));
-    if (k.neck == 3) out.push_back(round_rect(b.cx - b.neck_w / 2 - 6, b.neck_top + 6, b.neck_w + 12, b.shoulder_y - b.neck_top + 6, 8, kMain));
+    // A high collar stops under the chin, so the face stays clear.
+    if (k.neck == 3) out.push_back(round_rect(b.cx - b.neck_w / 2 - 6, b.chin_y + 2, b.neck_w + 12, b.shoulder_y - b.chin_y + 8, 8, kMain));
     if (k.loose > 8) out.push_back(curve({b.cx + 30, b.shoulder_y + 90, b.cx + 44, b.waist_y - 20}, kShade, 2.5f));
     out.push_back(curve({b.cx - b.waist_x + b.cx + 16, b.waist_y + 10, b.cx - 10, b.waist_y + 16}, kShade, 2.5f));
   } else {
     switch (k.pattern) {
       case 0:  // bands at neck, hem and cuffs
-        if (k.neck == 3) out.push_back(round_rect(b.cx - b.neck_w / 2 - 6, b.neck_top + 6, b.neck_w + 12, 18, 6, kSoft));
+        if (k.neck == 3) out.push_back(round_rect(b.cx - b.neck_w / 2 - 6, b.chin_y + 2, b.neck_w + 12, 14, 6, kSoft));
         else band(out, {b.cx - b.neck_w / 2 - 6, top + 2, b.cx, neck_y + 6, b.cx + b.neck_w / 2 + 6, top + 2}, 8);
         band(out, {b.cx - body_x(b, hem, loose) + b.cx + 6, hem - 8, b.cx, hem - 4, body_x(b, hem, loose) - 6, hem - 8}, 10);
         break;

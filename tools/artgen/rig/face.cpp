@@ -295,7 +295,8 @@ Shapes draw_extra(const RigInfo& r, const SlotArt& a) {
 
 Shapes draw_piercing(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
-  const int kind = (a.item - 1 + (a.variant - 1)) % 7;
+  // Each item of the family starts four kinds on, so the slots never show the same piercing.
+  const int kind = ((a.item - 1) * 4 + (a.variant - 1)) % 9;
   Shapes out;
   const Style ring = outline(kDark, 3.5f);
   const double ear_x = b.cx + b.rx + 8, ear_y = b.eye_y + 30;
@@ -310,7 +311,13 @@ Shapes draw_piercing(const RigInfo& r, const SlotArt& a) {
       for (int i = 0; i < 3; ++i) out.push_back(ellipse(ear_x - 2 + i * 2, ear_y - 24 + i * 12, 3.5, 3.5, kSoft));
       break;
     case 5: out.push_back(curve({b.cx - 6, b.nose_y + 9, b.cx, b.nose_y + 15, b.cx + 6, b.nose_y + 9}, kDark, 3.5f)); break;  // septum
-    default: both(out, ellipse(b.cx + 14, b.mouth_y + 12, 3.5, 3.5, kSoft)); break;  // snake bites
+    case 6: both(out, ellipse(b.cx + 14, b.mouth_y + 12, 3.5, 3.5, kSoft)); break;  // snake bites
+    case 7:  // bar through the top of the ear
+      out.push_back(line({ear_x - 8, ear_y - 34, ear_x + 10, ear_y - 14}, kDark, 3));
+      out.push_back(ellipse(ear_x - 8, ear_y - 34, 4, 4, kSoft));
+      out.push_back(ellipse(ear_x + 10, ear_y - 14, 4, 4, kSoft));
+      break;
+    default: both(out, ellipse(b.cx + r.style.eye_dx + 10, b.mouth_y - 4, 4, 4, kSoft)); break;  // dimple studs
   }
   return out;
 }

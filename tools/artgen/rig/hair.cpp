@@ -232,21 +232,28 @@ Shapes draw_hairtail(const RigInfo& r, const SlotArt& a) {
                        kMain), true);
       else add(ellipse(b.cx + b.rx * 0.82, top + 18, 18, 18, kSoft), true);
       break;
-    case 2:  // low tail over the shoulder
-      if (l1) out.push_back(taper(b.cx + b.rx * 0.7, b.chin_y - 10, 40, b.shoulder_x - 10, std::min(b.chin_y + len * 0.8, 780.0), 14, kMain, 14));
-      else out.push_back(round_rect(b.cx + b.rx * 0.7 - 16, b.chin_y + 4, 34, 20, 8, kSoft));
+    case 2:  // side tail swinging out from behind the ear
+      if (l1) out.push_back(taper(b.cx + b.rx + 10, b.cy, 46, b.cx + b.rx + 70, std::min(b.cy + len * 0.9, 780.0), 16, kMain, -30));
+      else out.push_back(round_rect(b.cx + b.rx + 2, b.cy + 10, 40, 20, 8, kSoft));
       break;
     case 3:  // two buns
-      if (l1) add(ellipse(b.cx + b.rx * 0.7, top + 4, 40, 36, kMain), true);
-      else add(curve(arc(b.cx + b.rx * 0.7, top + 4, 24, 20, 200, 340, 6), kShade, 4), true);
-      if (!l1) add(blob({b.cx + b.rx * 0.4, top + 22, b.cx + b.rx, top + 22, b.cx + b.rx, top + 34, b.cx + b.rx * 0.4, top + 34}, kSoft), true);
+      if (l1) add(ellipse(b.cx + b.rx * 0.8, top - 14, 40, 36, kMain), true);
+      else add(curve(arc(b.cx + b.rx * 0.8, top - 14, 24, 20, 200, 340, 6), kShade, 4), true);
+      if (!l1) add(blob({b.cx + b.rx * 0.5, top + 8, b.cx + b.rx * 1.1, top + 8, b.cx + b.rx * 1.1, top + 20, b.cx + b.rx * 0.5, top + 20}, kSoft), true);
       break;
-    case 4:  // braided tail down the back
-      for (int i = 0; i < 7; ++i) {
-        double x = b.cx + b.rx + 20 + i * 4, y = b.cy + i * len / 8;
-        out.push_back(ellipse(x, y, l1 ? 24 - i : 10 - i * 0.5, l1 ? len / 14 : 8, l1 ? kMain : kSoft));
+    case 4: {  // a braid hanging at one side
+      const double x0 = b.cx + b.rx + 24, y0 = b.cy - 10, x1 = b.cx + b.rx + 46, y1 = std::min(b.cy + len, 790.0);
+      if (l1) {
+        out.push_back(taper(x0, y0, 40, x1, y1, 22, kMain, -8));
+        for (int i = 1; i < 7; ++i) {
+          double t = i / 7.0, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t, w = 18 - 7 * t;
+          out.push_back(curve({x - w, y - 10, x, y + 4, x + w, y - 10}, kShade, 2.5f));
+        }
+      } else {
+        out.push_back(round_rect(x1 - 16, y1 - 40, 32, 16, 6, kSoft));
       }
       break;
+    }
     case 5:  // spiky tail
       if (l1) out.push_back(polygon({b.cx + 30, top, b.cx + 130, top - 30, b.cx + 110, top + 20, b.cx + b.rx + 90, b.cy, b.cx + b.rx + 40, b.cy + 10,
                                      b.cx + b.rx + 60, b.cy + 80, b.cx + b.rx + 10, b.cy + 30},
@@ -255,11 +262,11 @@ Shapes draw_hairtail(const RigInfo& r, const SlotArt& a) {
       break;
     default:  // drill curls
       for (int i = 0; i < 5; ++i) {
-        double x = b.cx + b.rx + 34, y = b.cy + 10 + i * 42, w = 36 - i * 4;
+        double x = b.cx + b.rx + 62, y = b.cy + 10 + i * 42, w = 36 - i * 4;
         if (l1) add(blob({x - w, y - 18, x + w, y - 24, x + w * 0.7, y + 22, x - w * 0.8, y + 26}, kMain), true);
         else add(curve({x - w * 0.6, y + 8, x + w * 0.6, y - 4}, kShade, 3), true);
       }
-      if (!l1) add(ellipse(b.cx + b.rx * 0.9, b.cy - 10, 12, 12, kSoft), true);
+      if (!l1) add(ellipse(b.cx + b.rx + 30, b.cy - 16, 14, 14, kSoft), true);
       break;
   }
   return out;

@@ -34,7 +34,7 @@ Shapes hat(const Body& b, int v, int layer) {
   const double cx = b.cx, top = b.cy - b.ry, brim_y = top + 34;
   switch (v % 7) {
     case 0:  // top hat
-      if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 40, 16, kMain)); o.push_back(round_rect(cx - 62, top - 110, 124, 140, 10, kMain)); }
+      if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 40, 16, kMain)); o.push_back(round_rect(cx - 62, top - 76, 124, 106, 10, kMain)); }
       else o.push_back(rect(cx - 62, brim_y - 44, 124, 22, kSoft));
       break;
     case 1:  // beret
@@ -42,7 +42,7 @@ Shapes hat(const Body& b, int v, int layer) {
       else o.push_back(ellipse(cx + 20, top - 42, 10, 8, kSoft));
       break;
     case 2:  // pointed wizard hat
-      if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 60, 18, kMain)); o.push_back(blob({cx - 70, brim_y - 6, cx + 10, top - 150, cx + 80, top - 130, cx + 40, top - 110, cx + 70, brim_y - 6}, kMain)); }
+      if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 60, 18, kMain)); o.push_back(blob({cx - 70, brim_y - 6, cx + 10, top - 80, cx + 90, top - 70, cx + 40, top - 56, cx + 70, brim_y - 6}, kMain)); }
       else o.push_back(star(cx + 10, top - 40, 16, 7, 5, kSoft));
       break;
     case 3:  // cap with a peak

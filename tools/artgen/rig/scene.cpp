@@ -242,8 +242,9 @@ Shapes draw_overlay(const RigInfo& r, const SlotArt& a) {
 
 Shapes draw_watermark(const RigInfo&, const SlotArt&) {
   // Dark plate, light lettering: readable on any background colour.
-  return {round_rect(400, 838, 188, 50, 14, {0xcc222222, kWhite, 2}), star(428, 863, 13, 5, 4, fill_only(kWhite)),
-          text("Heroloom", 450, 874, 28, kWhite, -1, true)};
+  // The plate is wider than the lettering, so the mark's measured size holds all it draws.
+  return {round_rect(8, 836, 208, 54, 14, {0xcc222222, kWhite, 2}), star(34, 863, 13, 5, 4, fill_only(kWhite)),
+          text("Heroloom", 54, 873, 26, kWhite, -1, true)};
 }
 
 Shapes draw_generic(const RigInfo&, const SlotArt& a) {
