@@ -82,6 +82,7 @@ rt::Shape read_shape(element e, const std::string& where) {
     s.has_fill = true;
   } else {
     auto path = array(e, "path", where, true);
+    s.path.reserve(path.size());
     for (element v : path) {
       double d;
       if (v.get(d)) {
