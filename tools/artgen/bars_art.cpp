@@ -56,6 +56,16 @@ void strip_tab_bar(Art& art) {
   }
 }
 
+// A save button's disabled twin: the button's face in grey as a one-frame clip, so it shows
+// no hover or pressed look; it still takes taps, so one lands on it and does nothing.
+void disabled_save(Art& art, SymbolDef& bar, const std::string& name, double x, double y, double w, double h, double font) {
+  SymbolDef& d = art.label_button(name, "Save", w, h, kShade, font);
+  d.kind = SymbolDef::Kind::Clip;
+  d.frames.resize(1);
+  d.takes_taps = true;
+  bar.frames[0].items.push_back(place(name, name, x, y));
+}
+
 // The check mark: 13 frames, drawn over the save button it answers.
 void check_mark(Art& art, SymbolDef& bar, const std::string& name, double x, double y, double size) {
   SymbolDef& cm = art.clip(name, 13);
@@ -79,8 +89,7 @@ void side_toolbar(Art& art) {
     bar.frames[0].items.push_back(place(n, n, left + 4, y));
     save_y = y;
   }
-  art.label_button("Savepicbuttonfalse", "Save", kSideButton, kSideButton, kShade, label_font("Save", kSideButton, 20));
-  bar.frames[0].items.push_back(place("Savepicbuttonfalse", "Savepicbuttonfalse", left + 4, save_y));
+  disabled_save(art, bar, "Savepicbuttonfalse", left + 4, save_y, kSideButton, kSideButton, label_font("Save", kSideButton, 20));
   check_mark(art, bar, "checkMark", left + 4, save_y, kSideButton);
 }
 
@@ -97,8 +106,7 @@ void strip_toolbar(Art& art) {
     bar.frames[0].items.push_back(place(n, n, x, 6));
     save_x = x;
   }
-  art.label_button("Savepicbuttonlandscapefalse", "Save", w, 66, kShade, label_font("Save", w, 26));
-  bar.frames[0].items.push_back(place("Savepicbuttonlandscapefalse", "Savepicbuttonlandscapefalse", save_x, 6));
+  disabled_save(art, bar, "Savepicbuttonlandscapefalse", save_x, 6, w, 66, label_font("Save", w, 26));
   check_mark(art, bar, "checkMarklandscape", save_x + (w - 66) / 2, 6, 66);
 }
 
