@@ -30,15 +30,17 @@ void show_palette(app::AppContext& ctx, int tab) {
     if (rt::Clip* box = panel->child(t.container)) box->set_visible(t.tab == tab);
 }
 
-void random_colour(app::AppContext& ctx, Layer layer) {
+// False when the picker's handler ended at a failed step.
+bool random_colour(app::AppContext& ctx, Layer layer) {
   std::optional<int> code = selected_code(ctx);
   for (const RandomRow& r : random_rows()) {
     if (!code || r.code != *code) continue;
     std::string_view name = layer == Layer::First ? r.first : r.second;
     if (name.empty()) break;
-    if (auto* picker = actions::hidden_picker(ctx, name)) picker->SetRandomColor();
+    if (auto* picker = actions::hidden_picker(ctx, name)) return actions::ask_for_random_colour(ctx, *picker);
     break;
   }
+  return true;
 }
 
 }  // namespace
@@ -55,11 +57,11 @@ void make_handlers(app::AppContext& ctx) {
       shell::play_click(ctx);
     });
     add(ctx, t.left_handler, [&ctx](rt::Event& e) {
-      if (e.current_target) colour_from_swatch(ctx, Layer::First, *e.current_target);
+      if (!e.current_target || !colour_from_swatch(ctx, Layer::First, *e.current_target)) return;
       shell::play_click(ctx);
     });
     add(ctx, t.right_handler, [&ctx](rt::Event& e) {
-      if (e.current_target) colour_from_swatch(ctx, Layer::Second, *e.current_target);
+      if (!e.current_target || !colour_from_swatch(ctx, Layer::Second, *e.current_target)) return;
       shell::play_click(ctx);
     });
   }
@@ -68,11 +70,11 @@ void make_handlers(app::AppContext& ctx) {
     shell::play_click(ctx);
   });
   add(ctx, "Randomcolor1Click", [&ctx](rt::Event&) {
-    random_colour(ctx, Layer::First);
+    if (!random_colour(ctx, Layer::First)) return;
     shell::play_click(ctx);
   });
   add(ctx, "Randomcolor2Click", [&ctx](rt::Event&) {
-    random_colour(ctx, Layer::Second);
+    if (!random_colour(ctx, Layer::Second)) return;
     shell::play_click(ctx);
   });
 }
