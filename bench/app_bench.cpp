@@ -14,7 +14,7 @@
 namespace {
 
 // The artwork read from its file, the app booted on it, and time run to the first layout pass.
-void BM_StartUp(benchmark::State& state) {
+void BM_StartUpFromTheArtworkFile(benchmark::State& state) {
   const std::string path = drive::Harness::default_artwork_path();
   for (auto _ : state) {
     auto loaded = art::load_file(path);
@@ -44,7 +44,7 @@ void BM_StartUp(benchmark::State& state) {
     benchmark::DoNotOptimize(app);
   }
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFromTheArtworkFile)->Unit(benchmark::kMillisecond);
 
 // The app at a window size, past its first layout pass with the first character chosen.
 std::unique_ptr<drive::Harness> editing(int w, int h) {
@@ -71,19 +71,13 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Args({1920, 1080})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// One part slot of the shown rig changes frame; the screen catches up.
-void BM_RedrawAfterOneSlotChanged(benchmark::State& state) {
+// One part slot of the shown rig changes frame; the screen catches up. A small part, a
+// middling one and one as large as the rig.
+void BM_RedrawAfterOneSlotChanged(benchmark::State& state, const char* slot_path) {
   auto harness = editing(1920, 1080);
   if (!harness) return state.SkipWithError("no app");
-  rt::Clip* rig = harness->find("WarriorCharacter");
-  rt::Clip* slot = nullptr;
-  if (rig)
-    for (const auto& c : rig->children())
-      if (c->total_frames() > 2) {
-        slot = c.get();
-        break;
-      }
-  if (!slot) return state.SkipWithError("no slot with frames");
+  rt::Clip* slot = harness->find(slot_path);
+  if (!slot || slot->total_frames() < 3) return state.SkipWithError("no slot with three frames");
   cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
   render::ScreenPainter painter;
   painter.paint(screen, harness->root());
@@ -95,7 +89,9 @@ void BM_RedrawAfterOneSlotChanged(benchmark::State& state) {
   }
   cairo_surface_destroy(screen);
 }
-BENCHMARK(BM_RedrawAfterOneSlotChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RedrawAfterOneSlotChanged, nose, "WarriorCharacter.WarriorNose")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RedrawAfterOneSlotChanged, front_hair, "WarriorCharacter.WarriorHairfront1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RedrawAfterOneSlotChanged, effect, "WarriorCharacter.WarriorEffect")->Unit(benchmark::kMillisecond);
 
 // A user's tap on a variant button of the shown character's items panel, handled and drawn.
 void BM_TapThatChangesOneSlot(benchmark::State& state) {

@@ -271,3 +271,54 @@ TEST(Saving, WithNoRigVisibleNothingIsCaptured) {
 }
 
 }  // namespace
+
+// A window taller or wider than the screen drawing can hold: the shot comes back empty, and
+// an all-white picture must not be saved in its place.
+TEST(Saving, AScreenThatCannotBeDrawnSavesNothing) {
+  for (auto [W, H] : {std::pair{100, 40000}, {40000, 100}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = editing(W, H, &panels::warrior());
+    ASSERT_TRUE(h);
+    h->resize(W, H);
+    save(*h);
+    EXPECT_TRUE(h->photos.pictures.empty());
+    EXPECT_EQ(count_lines(*h, "save failed."), 1u);
+    EXPECT_FALSE(clip(*h, "Panels3.checkMark").visible());
+    EXPECT_FALSE(clip(*h, "Panels3landscape.checkMarklandscape").visible());
+    EXPECT_FALSE(clip(*h, "WarriorCharacter.WarriorWatermark").visible());
+    EXPECT_EQ(clip(*h, "Panels3").visible(), !wide(W, H));
+  }
+}
+
+// The window can turn while the permission question is open: the picture is then taken as the
+// screen stands when the grant comes, with the narrow layout's bars out of it, and the check
+// mark plays on the toolbar now shown.
+TEST(Saving, AGrantAfterTheWindowTurnedTakesTheScreenAsItNowStands) {
+  const struct {
+    std::pair<int, int> asked, answered;
+  } turns[] = {{{1920, 1080}, {1080, 1920}}, {{1080, 1920}, {1920, 1080}}, {{1536, 2048}, {1080, 1920}}};
+  for (const auto& turn : turns) {
+    const auto [W, H] = turn.answered;
+    SCOPED_TRACE(testing::Message() << turn.asked.first << " x " << turn.asked.second << " then " << W << " x " << H);
+    auto h = editing(turn.asked.first, turn.asked.second, &panels::warrior());
+    ASSERT_TRUE(h);
+    rt::dispatch_click(clip(*h, wide(turn.asked.first, turn.asked.second) ? "Panels3landscape.Savepicbuttonlandscape"
+                                                                          : "Panels3.Savepicbutton"));
+    h->resize(W, H);
+    const bool landscape = wide(W, H);
+    rt::Clip& rig = clip(*h, "WarriorCharacter");
+    const rt::Image screen = expected_screen(*h, "WarriorCharacter.WarriorWatermark",
+                                             landscape ? std::vector<const char*>{} : std::vector<const char*>{"Panels1", "Panels3"});
+    h->advance(0);
+    ASSERT_EQ(h->photos.pictures.size(), 1u);
+    const rt::Image& pic = h->photos.pictures[0];
+    EXPECT_EQ(pic.width, static_cast<int>(rig.width()));
+    EXPECT_EQ(pic.height, static_cast<int>(rig.height()));
+    EXPECT_TRUE(pic.pixels == screen.crop(static_cast<int>(std::floor(rig.x())), 0, pic.width, pic.height).pixels);
+    EXPECT_TRUE(clip(*h, landscape ? "Panels3landscape.checkMarklandscape" : "Panels3.checkMark").visible());
+    EXPECT_FALSE(clip(*h, landscape ? "Panels3.checkMark" : "Panels3landscape.checkMarklandscape").visible());
+    EXPECT_EQ(clip(*h, "Panels1").visible(), !landscape);
+    EXPECT_EQ(clip(*h, "Panels3").visible(), !landscape);
+    EXPECT_EQ(clip(*h, "Panels1landscape").visible(), landscape);
+  }
+}

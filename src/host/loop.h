@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
+
 #include "app/app.h"
 #include "desktop/ads.h"
 #include "desktop/channel_sound.h"

@@ -31,7 +31,7 @@ struct Options {
 };
 
 int usage() {
-  std::fprintf(stderr, "usage: heroloom [--artwork FILE] [--ads=simulated|none]\n");
+  std::fprintf(stderr, "usage: heroloom [--artwork FILE] [--ads=simulated]\n");
   return 2;
 }
 
@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--artwork" && i + 1 < argc) opt.artwork = argv[++i];
     else if (a == "--ads=simulated") opt.simulated_ads = true;
-    else if (a == "--ads=none") opt.simulated_ads = false;
     else return usage();
   }
 

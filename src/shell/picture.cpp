@@ -65,6 +65,12 @@ void take_picture(app::AppContext& ctx, std::string_view check_mark, int shot_w,
     return;
   }
   const rt::Image shot = capture->capture(ctx.root(), shot_w, shot_h);
+  // A screen the platform cannot draw comes back empty: copying out of it would make an
+  // all-white picture.
+  if (shot.width != shot_w || shot.height != shot_h) {
+    ctx.trace("save failed.");
+    return;
+  }
   if (!photos->add(copy_out(shot, pixel_at(x), pixel_at(y), w, h))) {
     ctx.trace("save failed.");
     return;

@@ -49,10 +49,15 @@ void show(app::AppContext& ctx, std::string_view path, bool visible) {
   if (rt::Clip* c = ctx.find(path)) c->set_visible(visible);
 }
 
+// The toolbar shown for the window as it is now.
+const Toolbar& shown_toolbar(app::AppContext& ctx) { return is_wide(ctx.stage()) ? kLandscape : kPortrait; }
+
 void answer(app::AppContext& ctx, const Toolbar& t, rt::PermissionAnswer a) {
   if (a == rt::PermissionAnswer::Granted) {
     show(ctx, kDialog, false);
-    t.capture(ctx);
+    // The window may have turned while the question was open: the picture is taken as the
+    // screen now stands, so a narrow layout's bars never end up in it.
+    shown_toolbar(ctx).capture(ctx);
   } else {
     ctx.state<Permission>().refused = &t;
     show(ctx, kDialog, true);
@@ -73,7 +78,7 @@ void grant_permission(app::AppContext& ctx) {
   show(ctx, kDialog, false);
   const Toolbar* t = ctx.state<Permission>().refused;
   // Nothing refused yet (the dialog was never shown): ask for the toolbar on screen.
-  if (!t) t = is_wide(ctx.stage()) ? &kLandscape : &kPortrait;
+  if (!t) t = &shown_toolbar(ctx);
   ask_permission(ctx, *t);
 }
 

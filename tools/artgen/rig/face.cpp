@@ -204,8 +204,8 @@ Shapes draw_eye(const RigInfo& r, const SlotArt& a) {
     const double icx = ex - 2, icy = (top(0) + bottom(0)) / 2 + 1;
     auto clamped_circle = [&](double cx, double cy, double rr, double from, double to) {
       Pts p;
-      for (int i = 0; i <= 16; ++i) {
-        double t = (from + (to - from) * i / 16) * 3.14159265 / 180;
+      for (int i = 0; i <= 10; ++i) {
+        double t = (from + (to - from) * i / 10) * 3.14159265 / 180;
         double x = cx + rr * std::cos(t), y = cy + rr * std::sin(t);
         double u = std::clamp((x - ex) / w, -0.98, 0.98);
         p.insert(p.end(), {x, std::clamp(y, top(u) + 1, bottom(u) - 1)});
