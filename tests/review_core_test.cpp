@@ -130,4 +130,28 @@ TEST_F(ColourFailure, ASwatchOrRandomColourMissingASlotEndsThereWithoutAClick) {
   }
 }
 
+// A target button whose marker or cover is absent ends at that step without its click.
+TEST_F(ColourFailure, ATargetButtonMissingTheMarkerOrCoverEndsThereWithoutAClick) {
+  show_only("Science");
+  enter(1);
+  ASSERT_EQ(code(), 1);
+  std::unique_ptr<rt::Clip> cover = panel->remove_child(child(colour::kCover));
+  size_t before = clicks();
+  ASSERT_EQ(h->tap("Panels2color.Colorlimbsbutton"), "");
+  EXPECT_EQ(child(colour::kMarker)->x(), 205);
+  EXPECT_EQ(code(), 21) << "the steps before the cover stay done";
+  EXPECT_EQ(clicks(), before);
+  panel->add_child(std::move(cover));
+
+  std::unique_ptr<rt::Clip> marker = panel->remove_child(child(colour::kMarker));
+  before = clicks();
+  ASSERT_EQ(h->tap("Panels2color.Colorbodybutton"), "");
+  EXPECT_EQ(code(), 21) << "nothing after the marker's step";
+  EXPECT_EQ(clicks(), before);
+  panel->add_child(std::move(marker));
+  ASSERT_EQ(h->tap("Panels2color.Colorbodybutton"), "");
+  EXPECT_EQ(code(), 1);
+  EXPECT_EQ(clicks(), before + 1);
+}
+
 }  // namespace

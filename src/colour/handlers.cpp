@@ -12,15 +12,19 @@ void add(app::AppContext& ctx, std::string_view name, std::function<void(rt::Eve
   ctx.state<PanelState>().handlers[std::string(name)] = rt::make_handler(std::string(name), std::move(fn));
 }
 
-void select_target(app::AppContext& ctx, const TargetButton& b) {
+// False at the first step that finds its clip absent; the steps before it stay done.
+bool select_target(app::AppContext& ctx, const TargetButton& b) {
   rt::Clip* panel = ctx.find(kPanel);
-  if (!panel) return;
-  if (rt::Clip* marker = panel->child(kMarker)) {
-    marker->set_x(b.marker_x);
-    marker->set_y(kMarkerY);
-  }
+  if (!panel) return false;
+  rt::Clip* marker = panel->child(kMarker);
+  if (!marker) return false;
+  marker->set_x(b.marker_x);
+  marker->set_y(kMarkerY);
   panel->members().set(kCode, static_cast<double>(b.code));
-  if (rt::Clip* cover = panel->child(kCover)) cover->set_visible(b.cover);
+  rt::Clip* cover = panel->child(kCover);
+  if (!cover) return false;
+  cover->set_visible(b.cover);
+  return true;
 }
 
 void show_palette(app::AppContext& ctx, int tab) {
@@ -48,7 +52,7 @@ bool random_colour(app::AppContext& ctx, Layer layer) {
 void make_handlers(app::AppContext& ctx) {
   for (const TargetButton& b : target_buttons())
     add(ctx, b.handler, [&ctx, &b](rt::Event&) {
-      select_target(ctx, b);
+      if (!select_target(ctx, b)) return;
       shell::play_click(ctx);
     });
   for (const PaletteTab& t : palette_tabs()) {
