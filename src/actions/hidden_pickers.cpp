@@ -151,16 +151,19 @@ CvnColorpicker* hidden_picker(app::AppContext& ctx, std::string_view name) {
   return nullptr;
 }
 
+bool ask_for_random_colour(app::AppContext& ctx, CvnColorpicker& picker) {
+  auto& state = ctx.state<HiddenPickers>();
+  state.handler_failed = false;
+  picker.SetRandomColor();
+  return !state.handler_failed;
+}
+
 // One draw per picker whatever character is visible; a picker whose part the character lacks
 // draws and colours nothing.
 bool executeaction3(app::AppContext& ctx) {
-  auto& state = ctx.state<HiddenPickers>();
   for (std::string_view name : kRandomColoursOrder) {
     CvnColorpicker* picker = hidden_picker(ctx, name);
-    if (!picker) return false;
-    state.handler_failed = false;
-    picker->SetRandomColor();
-    if (state.handler_failed) return false;
+    if (!picker || !ask_for_random_colour(ctx, *picker)) return false;
   }
   return hide_confirm_box(ctx);
 }

@@ -13,4 +13,8 @@ namespace actions {
 // if there is none of that name (or before start-up built them).
 corvane::utils::CvnColorpicker* hidden_picker(app::AppContext& ctx, std::string_view name);
 
+// Asks a hidden picker for a random colour; false when its handler ended at a step that failed
+// (a slot of its cell absent), so the caller ends there too.
+bool ask_for_random_colour(app::AppContext& ctx, corvane::utils::CvnColorpicker& picker);
+
 }  // namespace actions

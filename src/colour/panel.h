@@ -33,6 +33,7 @@ void build_palette_grids(app::AppContext& ctx, rt::Clip& panel);
 void make_handlers(app::AppContext& ctx);
 rt::HandlerRef handler(app::AppContext& ctx, std::string_view name);
 // Gives every slot of the visible character that the code names on the layer the swatch's colour.
-void colour_from_swatch(app::AppContext& ctx, Layer layer, const rt::Clip& swatch);
+// False when one of those slots is absent: the slots before it keep their new colour.
+bool colour_from_swatch(app::AppContext& ctx, Layer layer, const rt::Clip& swatch);
 
 }  // namespace colour

@@ -11,18 +11,23 @@ std::optional<int> selected_code(app::AppContext& ctx) {
   return static_cast<int>(std::get<double>(*v));
 }
 
-void colour_from_swatch(app::AppContext& ctx, Layer layer, const rt::Clip& swatch) {
+bool colour_from_swatch(app::AppContext& ctx, Layer layer, const rt::Clip& swatch) {
   const panels::Character* who = shell::visible_character(ctx);
   std::optional<int> code = selected_code(ctx);
-  if (!who || !code) return;
+  if (!who || !code) return true;
   const auto* slots = slots_for(*who, layer, *code);
-  if (!slots) return;
+  if (!slots) return true;
   rt::Clip* rig = shell::rig_of(ctx, *who);
+  if (!rig) return false;
   // The swatch's own transform, not what the grid and panel above it add: the slot takes the
   // colour exactly and drops whatever it had.
   const rt::ColourTransform colour = swatch.colour();
-  for (panels::SlotPath path : *slots)
-    if (rt::Clip* slot = rig ? rig->path(path) : nullptr) slot->set_colour(colour);
+  for (panels::SlotPath path : *slots) {
+    rt::Clip* slot = rig->path(path);
+    if (!slot) return false;
+    slot->set_colour(colour);
+  }
+  return true;
 }
 
 }  // namespace colour
