@@ -62,3 +62,39 @@ TEST(ArtworkLoader, MissingFileIsAnErrorNotACrash) {
 }
 
 }  // namespace
+
+#include "artwork/path_codec.h"
+
+namespace {
+
+TEST(ArtworkPaths, PackedPathsKeepEighthsAndFallBackWhenTooLarge) {
+  const std::vector<float> path = {rt::kMove, -12.5f, 900.125f, rt::kCubic, 1, 2, 3, 4, 5.375f, 6, rt::kLine, 4095, -4096, rt::kClose};
+  auto packed = art::pack_path(path);
+  ASSERT_TRUE(packed);
+  auto back = art::unpack_path(*packed);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, path);
+  EXPECT_FALSE(art::pack_path({rt::kMove, 5000, 0}));  // beyond 16 bits in eighths: kept as a list
+  // Thirds round to the nearest eighth.
+  EXPECT_FLOAT_EQ((*art::unpack_path(*art::pack_path({rt::kMove, 1.0f / 3, 0})))[1], 0.375f);
+}
+
+TEST(ArtworkPaths, BrokenPackedPathsAreClearErrors) {
+  auto load = [](const std::string& pathq) {
+    return art::load_text(R"({"root":"Root","symbols":[{"name":"Root","frames":[{"shapes":[{"pathq":")" + pathq + R"("}]}]}]})",
+                          "art.json");
+  };
+  EXPECT_TRUE(load(*art::pack_path({rt::kMove, 1, 2, rt::kClose})).ok());
+  for (const char* bad : {"AAA", "A@AA", "AA=A", "AAAA"}) {
+    auto r = load(bad);
+    EXPECT_FALSE(r.ok()) << bad;
+    EXPECT_NE(r.error.find("'pathq'"), std::string::npos) << r.error;
+  }
+  // Well-formed bytes that make no path: an unknown opcode, and a segment cut short.
+  auto unknown = load(*art::pack_path({7}));
+  EXPECT_NE(unknown.error.find("unknown path opcode"), std::string::npos) << unknown.error;
+  std::string cut = *art::pack_path({rt::kMove, 1});  // a move with one coordinate only
+  EXPECT_NE(load(cut).error.find("ends inside a segment"), std::string::npos) << load(cut).error;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "artwork/artwork.h"
+#include "artwork/path_codec.h"
 
 namespace art {
 
@@ -81,28 +82,36 @@ rt::Shape read_shape(element e, const std::string& where) {
     s.fill = has(e, "fill") ? colour(e, "fill", where) : 0xff000000;
     s.has_fill = true;
   } else {
-    // Paths hold most of the file's numbers: read in place, without a list of elements first.
-    simdjson::dom::array path;
-    if (e["path"].get(path)) throw BadField{where + ": 'path' must be a list"};
-    s.path.reserve(path.size());
-    for (element v : path) {
-      double d;
-      if (v.get(d)) {
-        int64_t i;
-        if (v.get(i)) throw BadField{where + ": path values must be numbers"};
-        d = static_cast<double>(i);
+    if (has(e, "pathq")) {
+      // The packed form the generator writes (see path_codec.h).
+      auto path = unpack_path(str(e, "pathq", where));
+      if (!path) throw BadField{where + ": 'pathq' is not a packed path"};
+      s.path = std::move(*path);
+    } else {
+      // Paths hold most of the file's numbers: read in place, without a list of elements first.
+      simdjson::dom::array path;
+      if (e["path"].get(path)) throw BadField{where + ": 'path' must be a list"};
+      s.path.reserve(path.size());
+      for (element v : path) {
+        double d;
+        if (v.get(d)) {
+          int64_t i;
+          if (v.get(i)) throw BadField{where + ": path values must be numbers"};
+          d = static_cast<double>(i);
+        }
+        s.path.push_back(static_cast<float>(d));
       }
-      s.path.push_back(static_cast<float>(d));
     }
     // Each opcode is followed by exactly its coordinates.
     for (size_t i = 0; i < s.path.size();) {
-      float op = s.path[i++];
-      size_t n = op == rt::kMove || op == rt::kLine ? 2 : op == rt::kCubic ? 6 : op == rt::kClose ? 0 : 99;
+      const float op = s.path[i++];
+      const int code = static_cast<int>(op);
+      size_t n = op != static_cast<float>(code) ? 99 : code == rt::kMove || code == rt::kLine ? 2 : code == rt::kCubic ? 6 : code == rt::kClose ? 0 : 99;
       if (n == 99) throw BadField{where + ": unknown path opcode " + std::to_string(op)};
       if (i + n > s.path.size()) throw BadField{where + ": path ends inside a segment"};
       i += n;
     }
-    if (!s.path.empty() && s.path[0] != rt::kMove) throw BadField{where + ": a path must start with a move"};
+    if (!s.path.empty() && s.path[0] != static_cast<float>(rt::kMove)) throw BadField{where + ": a path must start with a move"};
     if (has(e, "fill")) {
       s.has_fill = true;
       s.fill = colour(e, "fill", where);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "artwork/artwork.h"
+#include "artwork/path_codec.h"
 
 namespace art {
 
@@ -18,7 +19,8 @@ nlohmann::json shape_json(const rt::Shape& s) {
     j["fill"] = s.fill;
     return j;
   }
-  j["path"] = s.path;
+  if (auto packed = pack_path(s.path)) j["pathq"] = *packed;
+  else j["path"] = s.path;
   if (s.has_fill) j["fill"] = s.fill;
   if (s.has_stroke) {
     j["stroke"] = s.stroke;
