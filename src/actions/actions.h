@@ -10,10 +10,6 @@
 // button that ran it ends too, without its click.
 namespace actions {
 
-// Multipliers 1, red, green and blue offsets -245: the eyebrows' colour before anything
-// colours them.
-inline constexpr rt::ColourTransform kDefaultEyebrowColour{1, 1, 1, 1, -245, -245, -245, 0};
-
 bool executeaction1(app::AppContext& ctx);  // clear
 bool executeaction2(app::AppContext& ctx);  // random items
 bool executeaction3(app::AppContext& ctx);  // random colours

@@ -2,6 +2,7 @@
 // Visibility and stacking order stay as the items panel left them.
 #include "actions/actions.h"
 #include "actions/tables.h"
+#include "shell/eyebrow_colour.h"
 
 namespace actions {
 
@@ -33,7 +34,7 @@ bool executeaction1(app::AppContext& ctx) {
     };
     auto eyebrow = [](rt::Clip& s) {
       to_frame_1(s);
-      s.set_colour(kDefaultEyebrowColour);
+      s.set_colour(shell::kDefaultEyebrowColour);
     };
     bool done = each_slot(*rig, l.frame_and_identity, frame_and_identity) && each_slot(*rig, {l.eyebrow}, eyebrow) &&
                 each_slot(*rig, l.frame_only, to_frame_1) && each_slot(*rig, l.identity_only, to_identity);

@@ -2,6 +2,7 @@
 
 #include "shell/adverts.h"
 #include "shell/consent.h"
+#include "shell/eyebrow_colour.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup_hooks.h"
@@ -12,13 +13,10 @@ namespace shell {
 
 namespace {
 
-// Multipliers 1, red, green and blue offsets -245, alpha offset 0.
-constexpr rt::ColourTransform kDefaultEyebrow{1, 1, 1, 1, -245, -245, -245, 0};
-
 void colour_eyebrows(app::AppContext& ctx) {
   for (const char* slot : {"WarriorCharacter.WarriorEyebrow", "EmpressCharacter.EmpressEyebrow", "NobleCharacter.NobleEyebrow",
                            "ScienceCharacter.ScienceEyebrow", "CatCharacter.CatEyebrow", "AssassinCharacter.AssassinEyebrow"})
-    if (rt::Clip* c = ctx.find(slot)) c->set_colour(kDefaultEyebrow);
+    if (rt::Clip* c = ctx.find(slot)) c->set_colour(kDefaultEyebrowColour);
 }
 
 }  // namespace
