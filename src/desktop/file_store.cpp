@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "desktop/folders.h"
+
 namespace desktop {
 
 namespace {
@@ -21,17 +23,6 @@ std::optional<nlohmann::json> read_object(const std::string& file) {
   auto j = nlohmann::json::parse(ss.str(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   return j;
-}
-
-bool write_all(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -63,7 +54,8 @@ bool FileStore::write(std::string_view store, std::string_view key, std::string_
   const std::string tmp = file + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  bool ok = write_all(fd, obj.dump() + "\n") && ::fsync(fd) == 0;
+  const std::string text = obj.dump() + "\n";
+  bool ok = write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
     ::unlink(tmp.c_str());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -17,5 +18,8 @@ std::string data_folder(const Env& env);
 std::string user_folder(const Env& env, const std::string& key, const std::string& fallback);
 // The value of one entry in the text of a user-dirs.dirs file, $HOME expanded; "" if absent.
 std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home);
+
+// Writes all of data to fd, going on after interrupted and partial writes; false on error.
+bool write_all(int fd, const void* data, size_t size);
 
 }  // namespace desktop

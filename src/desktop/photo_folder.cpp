@@ -7,22 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "desktop/folders.h"
+
 namespace desktop {
-
-namespace {
-
-bool write_all(int fd, const std::vector<uint8_t>& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 bool PhotoFolder::takes_pictures() {
   std::error_code ec;
@@ -48,7 +35,7 @@ bool PhotoFolder::add(const rt::Image& picture) {
       if (errno == EEXIST) continue;
       return false;
     }
-    bool ok = write_all(fd, png) && ::fsync(fd) == 0;
+    bool ok = write_all(fd, png.data(), png.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
       ::unlink(file.c_str());  // a half-written picture is worse than none
