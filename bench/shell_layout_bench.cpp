@@ -9,7 +9,10 @@
 namespace {
 
 std::unique_ptr<drive::Harness> booted(int w, int h) {
-  auto made = drive::Harness::create({.width = w, .height = h});
+  drive::Options options;
+  options.width = w;
+  options.height = h;
+  auto made = drive::Harness::create(options);
   if (!made.ok()) return nullptr;
   auto harness = std::move(*made.value);
   app::AppContext& ctx = harness->app().context();

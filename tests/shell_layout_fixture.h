@@ -15,7 +15,10 @@
 namespace layout_fixture {
 
 inline std::unique_ptr<drive::Harness> boot(int w, int h) {
-  auto made = drive::Harness::create({.width = w, .height = h});
+  drive::Options options;
+  options.width = w;
+  options.height = h;
+  auto made = drive::Harness::create(options);
   EXPECT_TRUE(made.ok()) << made.error;
   if (!made.ok()) return nullptr;
   std::unique_ptr<drive::Harness> harness = std::move(*made.value);
