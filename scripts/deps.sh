@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs when any is missing.
-# Sourced by the other scripts; set HEROLOOM_PACKAGES to the list wanted.
+# Sourced by the other scripts.
 heroloom_install_packages() {
   local missing=()
   for p in "$@"; do
