@@ -11,6 +11,7 @@
 
 #include "drive/harness.h"
 #include "panels/characters.h"
+#include "panels_fixture.h"
 
 // One character's items panel and rig on screen alone, as a test drives them: pages are entered
 // on the panel clip itself and buttons are tapped through hit testing, so a button that the
@@ -33,23 +34,10 @@ struct Screen {
   rt::Clip* panel = nullptr;
   rt::Clip* rig = nullptr;
 
-  explicit Screen(const panels::Character& who, int width = 1080, int height = 1920) : c(who) {
-    drive::Options options;
-    options.width = width;
-    options.height = height;
-    auto made = drive::Harness::create(options);
-    if (!made.ok()) {
-      ADD_FAILURE() << made.error;
-      return;
-    }
-    h = std::move(*made.value);
-    h->sound.events.clear();  // start-up plays the click once, muted; count only what taps play
-    for (const auto& child : h->root().children())
-      child->set_visible(child->name() == "Panels2" || child->name() == c.rig);
-    rt::Clip* box = h->root().child("Panels2");
-    for (const auto& child : box->children())
-      if (child->name().find("panels2") != std::string::npos) child->set_visible(child->name() == c.panel);
-    panel = box->child(c.panel);
+  explicit Screen(const panels::Character& who, int width = 1080, int height = 1920)
+      : c(who), h(panels_test::boot_alone(who, width, height)) {
+    if (!h) return;
+    panel = h->root().child("Panels2")->child(c.panel);
     rig = h->root().child(c.rig);
   }
 

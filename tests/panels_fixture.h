@@ -7,32 +7,39 @@
 #include <string_view>
 
 #include "drive/harness.h"
+#include "panels/characters.h"
 
 // The Warrior's items panel and rig on screen alone, the way a test drives them: pages are
 // entered on the panel clip itself, buttons are tapped through hit testing.
 namespace panels_test {
+
+// The app booted with one character's items panel and rig on screen alone, the other clips of
+// the root hidden; nullptr (and a test failure) if it cannot boot.
+inline std::unique_ptr<drive::Harness> boot_alone(const panels::Character& who, int width, int height) {
+  drive::Options options;
+  options.width = width;
+  options.height = height;
+  auto made = drive::Harness::create(options);
+  if (!made.ok()) {
+    ADD_FAILURE() << made.error;
+    return nullptr;
+  }
+  std::unique_ptr<drive::Harness> h = std::move(*made.value);
+  h->sound.events.clear();  // start-up plays the click once, muted; count only what taps play
+  for (const auto& c : h->root().children()) c->set_visible(c->name() == "Panels2" || c->name() == who.rig);
+  for (const auto& c : h->root().child("Panels2")->children())
+    if (c->name().find("panels2") != std::string::npos) c->set_visible(c->name() == who.panel);
+  return h;
+}
 
 struct WarriorScreen {
   std::unique_ptr<drive::Harness> h;
   rt::Clip* panel = nullptr;
   rt::Clip* rig = nullptr;
 
-  explicit WarriorScreen(int width = 1080, int height = 1920) {
-    drive::Options options;
-    options.width = width;
-    options.height = height;
-    auto made = drive::Harness::create(options);
-    if (!made.ok()) {
-      ADD_FAILURE() << made.error;
-      return;
-    }
-    h = std::move(*made.value);
-    h->sound.events.clear();  // start-up plays the click once, muted; count only what taps play
-    for (const auto& c : h->root().children()) c->set_visible(c->name() == "Panels2" || c->name() == "WarriorCharacter");
-    rt::Clip* box = h->root().child("Panels2");
-    for (const auto& c : box->children())
-      if (c->name().find("panels2") != std::string::npos) c->set_visible(c->name() == "Warriorpanels2");
-    panel = box->child("Warriorpanels2");
+  explicit WarriorScreen(int width = 1080, int height = 1920) : h(boot_alone(panels::warrior(), width, height)) {
+    if (!h) return;
+    panel = h->root().path("Panels2.Warriorpanels2");
     rig = h->root().child("WarriorCharacter");
   }
 
