@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+
 #include "drive/protocol.h"
 
 namespace {
 
 // Runs a script through the real driver binary and returns what it printed.
-std::string run_driver(const std::string& args, const std::string& script) {
+std::string run_driver(const std::string& args, const std::string& script, int* status = nullptr) {
   char path[] = "/tmp/heroloom-drive-XXXXXX";
   int fd = mkstemp(path);
   EXPECT_GE(fd, 0);
@@ -22,7 +24,8 @@ std::string run_driver(const std::string& args, const std::string& script) {
   std::string out;
   char buf[4096];
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
+  int ended = pclose(p);
+  if (status) *status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
   close(fd);
   std::remove(path);
   return out;
@@ -116,6 +119,21 @@ TEST(Driver, PixelAnswersForAPointOfAPictureStillKept) {
   ASSERT_EQ(listed.size(), taken + 1);
   EXPECT_EQ(listed.front(), "picture 1 2 1");
   EXPECT_EQ(listed[taken - 1], "picture " + last + " 2 1");
+}
+
+// The driver runs under the sanitizers like the app: drawing text leaves no leak report.
+TEST(Driver, AScreenshotEndsWithoutALeakReport) {
+  char path[] = "/tmp/heroloom-shot-XXXXXX.png";
+  int fd = mkstemps(path, 4);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  int status = -1;
+  std::string out = run_driver("--size 400 300", std::string("screenshot ") + path + "\n", &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+  std::ifstream shot(path, std::ios::binary);
+  EXPECT_TRUE(shot.good());
+  std::remove(path);
 }
 
 TEST(Driver, RefusesABrokenArtworkFileWithAClearMessage) {
