@@ -1,7 +1,10 @@
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "actions/tables.h"
 #include "actions_fixture.h"
 
 namespace {
@@ -183,6 +186,28 @@ TEST_F(ClearAction, TouchesOnlyTheVisibleRigAndNoneWhenNoneIsVisible) {
     if (c->word != "Noble") EXPECT_EQ(look(std::string(c->word)), before[std::string(c->word)]) << c->word;
   EXPECT_NE(look("Noble"), before["Noble"]);
   EXPECT_EQ(h->frame_of("NobleCharacter.NobleNose"), 1);
+}
+
+using Slots = std::set<std::string_view>;
+
+// The random-items action draws exactly the slots that the clear sends to frame 1; the Assassin
+// draws its background picture besides, which the clear leaves on its frame.
+TEST(ClearTable, TheDrawnSlotsAreTheSlotsTheClearFrames) {
+  for (const auto* rows : actions::character_actions()) {
+    SCOPED_TRACE(std::string(rows->character->word));
+    Slots framed(rows->clear.frame_and_identity.begin(), rows->clear.frame_and_identity.end());
+    framed.insert(rows->clear.eyebrow);
+    framed.insert(rows->clear.frame_only.begin(), rows->clear.frame_only.end());
+    if (rows->character->word == "Assassin") framed.insert("AssassinBackground2");
+    Slots drawn;
+    size_t listed = 0;
+    for (const auto& roll : rows->rolls) {
+      drawn.insert(roll.slots.begin(), roll.slots.end());
+      listed += roll.slots.size();
+    }
+    EXPECT_EQ(drawn, framed);
+    EXPECT_EQ(listed, drawn.size()) << "a slot drawn twice";
+  }
 }
 
 }  // namespace

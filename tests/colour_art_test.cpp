@@ -6,10 +6,6 @@
 #include "colour_fixture.h"
 #include "render/renderer.h"
 
-// Drawing text through cairo fills fontconfig's caches, which live until the process ends;
-// the leak checker would count them against the first test that draws a label.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace colour_test {
 namespace {
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -380,6 +381,30 @@ TEST_F(TargetPages, SelectableCodesMatchEachCharactersColourRows) {
     for (const auto& cell : colour::colours_of(*c).first) rows.insert(cell.code);
     EXPECT_EQ(selectable, rows);
   }
+}
+
+// A target button whose marker or cover is absent ends at that step without its click.
+TEST_F(TargetPages, ATargetButtonMissingTheMarkerOrCoverEndsThereWithoutAClick) {
+  show_only("Science");
+  enter(1);
+  ASSERT_EQ(code(), 1);
+  std::unique_ptr<rt::Clip> cover = panel->remove_child(child(colour::kCover));
+  size_t before = clicks();
+  ASSERT_EQ(h->tap("Panels2color.Colorlimbsbutton"), "");
+  EXPECT_EQ(child(colour::kMarker)->x(), 205);
+  EXPECT_EQ(code(), 21) << "the steps before the cover stay done";
+  EXPECT_EQ(clicks(), before);
+  panel->add_child(std::move(cover));
+
+  std::unique_ptr<rt::Clip> marker = panel->remove_child(child(colour::kMarker));
+  before = clicks();
+  ASSERT_EQ(h->tap("Panels2color.Colorbodybutton"), "");
+  EXPECT_EQ(code(), 21) << "nothing after the marker's step";
+  EXPECT_EQ(clicks(), before);
+  panel->add_child(std::move(marker));
+  ASSERT_EQ(h->tap("Panels2color.Colorbodybutton"), "");
+  EXPECT_EQ(code(), 1);
+  EXPECT_EQ(clicks(), before + 1);
 }
 
 }  // namespace

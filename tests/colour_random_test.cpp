@@ -1,6 +1,7 @@
 #include <set>
 
 #include "actions/hidden_pickers.h"
+#include "actions/tables.h"
 #include "colour_fixture.h"
 
 namespace colour_test {
@@ -100,6 +101,62 @@ TEST_F(RandomButtons, OneDrawFromThePickerOfTheCodeAndLayerThenOneClick) {
       }
     }
   }
+}
+
+// The random colours against the palette grids: both tables name the slots of one code.
+using Slots = std::set<std::string_view>;
+
+Slots as_set(const std::vector<panels::SlotPath>* v) { return v ? Slots(v->begin(), v->end()) : Slots{}; }
+
+Slots picker_slots(const actions::CharacterActions& rows, std::string_view picker) {
+  // A hidden picker's handler bears its name without the final s.
+  std::string_view handler = picker.substr(0, picker.size() - 1);
+  for (const auto& cell : rows.picker_cells)
+    if (cell.handler == handler) return Slots(cell.slots.begin(), cell.slots.end());
+  return {};
+}
+
+// A random colour at a code colours what a swatch of the same layer colours at that code, on
+// every character. Two places differ: the Warrior's background picture takes a random colour
+// through the Empress's background-picture picker, and on the Empress the right grid also
+// serves skin, mouth and eyebrows, for which the second random button asks no picker.
+TEST(RandomColourTable, ARandomColourReachesWhatASwatchOfItsLayerReaches) {
+  for (const auto* rows : actions::character_actions()) {
+    const panels::Character& who = *rows->character;
+    for (const colour::RandomRow& r : colour::random_rows()) {
+      for (colour::Layer layer : {colour::Layer::First, colour::Layer::Second}) {
+        std::string_view picker = layer == colour::Layer::First ? r.first : r.second;
+        SCOPED_TRACE(std::string(who.word) + " code " + std::to_string(r.code) +
+                     (layer == colour::Layer::First ? " first layer" : " second layer"));
+        Slots swatch = as_set(colour::slots_for(who, layer, r.code));
+        if (picker.empty()) {
+          bool empress_one_layer = who.word == "Empress" && (r.code == 1 || r.code == 2 || r.code == 4);
+          if (!empress_one_layer) {
+            EXPECT_TRUE(swatch.empty());
+          }
+          continue;
+        }
+        Slots random = picker_slots(*rows, picker);
+        if (who.word == "Warrior" && picker == "Background3part1colors") {
+          EXPECT_TRUE(swatch.empty());
+          EXPECT_EQ(random, Slots{"WarriorBackground1"});
+          continue;
+        }
+        EXPECT_EQ(random, swatch) << picker;
+      }
+    }
+  }
+}
+
+// Every picker cell of a character belongs to a picker that a random-colour button can ask.
+TEST(RandomColourTable, EveryPickerCellBelongsToAPickerOfTheRandomButtons) {
+  std::set<std::string> handlers;
+  for (const auto& r : colour::random_rows())
+    for (std::string_view p : {r.first, r.second})
+      if (!p.empty()) handlers.insert(std::string(p.substr(0, p.size() - 1)));
+  for (const auto* rows : actions::character_actions())
+    for (const auto& cell : rows->picker_cells)
+      EXPECT_TRUE(handlers.count(std::string(cell.handler))) << rows->character->word << " " << cell.handler;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "colour_fixture.h"
@@ -438,6 +440,44 @@ TEST_F(Swatches, PaletteGridsStandWhereTheirTabPlacesThem) {
       }
       EXPECT_EQ(left->buttons()[k]->colour(), right->buttons()[k]->colour());
     }
+  }
+}
+
+// A colouring whose slot is absent ends there, as every handler does at a failed step: the
+// slots before it keep their new colour, the ones after it and the click do not come.
+TEST_F(Swatches, ASwatchOrRandomColourMissingASlotEndsThereWithoutAClick) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> tap;
+  };
+  show_only("Noble");
+  enter(9);  // coat: layers 1 and 3, then layers 2 and 4
+  ASSERT_EQ(code(), 10);
+  ASSERT_EQ(h->tap("Panels2color.Colorbutton4"), "");
+  rt::Clip* noble = h->find("NobleCharacter");
+  const std::vector<Case> cases = {
+      {"left grid", [&] { return h->tap(path_of(swatch("Color4colors", 7))); }},
+      {"right grid", [&] { return h->tap(path_of(swatch("Color4part2colors", 7))); }},
+      {"Randomcolor1", [&] { return h->tap("Panels2color.Randomcolor1"); }},
+      {"Randomcolor2", [&] { return h->tap("Panels2color.Randomcolor2"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool first = std::string_view(c.what) == "left grid" || std::string_view(c.what) == "Randomcolor1";
+    const char* kept = first ? "NobleCoat1" : "NobleCoat2";
+    const char* gone = first ? "NobleCoat3" : "NobleCoat4";
+    noble->child(kept)->set_colour(rt::ColourTransform{});
+    std::unique_ptr<rt::Clip> taken = noble->remove_child(noble->child(gone));
+    ASSERT_TRUE(taken);
+    h->next_randoms({0.5});
+    const size_t clicks_before = clicks();
+    ASSERT_EQ(c.tap(), "");
+    EXPECT_FALSE(noble->child(kept)->colour().is_identity()) << "the slot before the missing one is coloured";
+    EXPECT_EQ(clicks(), clicks_before) << "no click after a failed step";
+
+    noble->add_child(std::move(taken));
+    ASSERT_EQ(c.tap(), "");
+    EXPECT_EQ(clicks(), clicks_before + 1) << "with every slot there the tap clicks";
   }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -250,6 +254,56 @@ TEST(ColourSchemes, ConstructionRestoresTheDefaultsAndKeepsOtherNames) {
   ASSERT_EQ(later.colors().size(), 22u);
   EXPECT_EQ(later.colors()[0], Common::GetColorTransform(0xF5F2E2));
   EXPECT_EQ(later.colors()[21], Common::GetColorTransform(0x333333));
+}
+
+// The palettes' own shape, which a mistyped colour breaks: no colour twice across the fourteen
+// palettes or in the random colours; the greys fall from white; in each hue family the
+// saturation grows along each row (but for the fifth colour of the sky blues' last row) and the
+// brightness falls down each column.
+TEST(ColourSchemes, ThePalettesKeepTheirShape) {
+  std::map<std::string_view, std::span<const uint32_t>> schemes;
+  for (const auto& row : corvane::utils::default_colour_schemes()) schemes[row.name] = row.colours;
+  auto channels = [](uint32_t c) { return std::array<int, 3>{int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)}; };
+  auto brightness = [&](uint32_t c) { auto ch = channels(c); return *std::max_element(ch.begin(), ch.end()); };
+  auto saturation = [&](uint32_t c) {
+    auto ch = channels(c);
+    int M = *std::max_element(ch.begin(), ch.end()), m = *std::min_element(ch.begin(), ch.end());
+    return M == 0 ? 0.0 : double(M - m) / M;
+  };
+
+  std::set<uint32_t> palettes;
+  size_t palette_colours = 0;
+  for (int n = 1; n <= 14; ++n) {
+    auto colours = schemes.at("Color" + std::to_string(n));
+    palettes.insert(colours.begin(), colours.end());
+    palette_colours += colours.size();
+  }
+  EXPECT_EQ(palettes.size(), palette_colours) << "a colour stands twice in the palettes";
+  auto all = schemes.at("AllColors");
+  EXPECT_EQ(std::set<uint32_t>(all.begin(), all.end()).size(), all.size());
+
+  auto greys = schemes.at("Color3");
+  EXPECT_EQ(greys.front(), 0xFFFFFFu);
+  for (size_t i = 0; i < greys.size(); ++i) {
+    auto ch = channels(greys[i]);
+    EXPECT_TRUE(ch[0] == ch[1] && ch[1] == ch[2]) << i;
+    if (i > 0) EXPECT_LT(brightness(greys[i]), brightness(greys[i - 1])) << i;
+  }
+
+  for (int n = 4; n <= 14; ++n) {
+    std::string name = "Color" + std::to_string(n);
+    auto colours = schemes.at(name);
+    ASSERT_EQ(colours.size(), 20u) << name;
+    auto at = [&](int row, int col) { return colours[row * 5 + col]; };
+    for (int row = 0; row < 4; ++row)
+      for (int col = 1; col < 5; ++col) {
+        bool dip = n == 8 && row == 3 && col == 4;
+        EXPECT_EQ(saturation(at(row, col)) > saturation(at(row, col - 1)), !dip) << name << " row " << row << " col " << col;
+      }
+    for (int col = 0; col < 5; ++col)
+      for (int row = 1; row < 4; ++row)
+        EXPECT_LT(brightness(at(row, col)), brightness(at(row - 1, col))) << name << " row " << row << " col " << col;
+  }
 }
 
 // ---------------------------------------------------------------- picker

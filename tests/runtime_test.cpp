@@ -186,6 +186,39 @@ TEST(Runtime, TimersTickInOrderAndCanStopInsideATick) {
   EXPECT_EQ(log, (std::vector<std::string>{"fast@100", "slow@200", "fast@200", "fast@300", "fast@400"}));
 }
 
+// Real time that stopped for long is not replayed tick by tick: a gap past the bound fires each
+// running timer once, earliest due first, then one display frame, and the timers keep their
+// phase; a gap within the bound counts every tick.
+TEST(Runtime, ALongGapFiresEachTimerOnceAndOneDisplayFrame) {
+  rt::Clock clock(30);
+  rt::Timer fast(clock, 100), slow(clock, 200), idle(clock, 50);
+  std::vector<std::string> log;
+  int frames = 0;
+  auto count = [&](const char* name) { return rt::make_handler(name, [&log, name](rt::Event&) { log.push_back(name); }); };
+  fast.on_tick(count("fast"));
+  slow.on_tick(count("slow"));
+  idle.on_tick(count("idle"));
+  clock.on_display_frame([&] { ++frames; });
+  fast.start();
+  slow.start();
+  clock.catch_up(450, 500);
+  EXPECT_EQ(log.size(), 6u);
+  EXPECT_EQ(frames, 13);
+
+  log.clear();
+  frames = 0;
+  clock.catch_up(1e12, 500);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast", "slow"}));
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(clock.now(), 1e12 + 450);
+
+  log.clear();
+  clock.advance(50);
+  EXPECT_EQ(log, std::vector<std::string>{"fast"}) << "the next tick comes on the timer's own schedule";
+  clock.catch_up(0.5e12, 500);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast", "fast", "slow"}));
+}
+
 TEST(Runtime, PlayingClipsAdvanceOneFramePerDisplayFrame) {
   StageFixture f;
   f.stage.show_root();

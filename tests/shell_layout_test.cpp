@@ -258,4 +258,16 @@ TEST(LayoutPass, EndsWithSavingOnAndTheStartUpWindowSettings) {
   EXPECT_FALSE(clip(*h, "Panels3landscape.Savepicbuttonlandscapefalse").visible());
 }
 
+// Both portrait bars hang 5 pixels below the window's top in both narrow layouts.
+TEST(LayoutPassBars, ThePortraitBarsHangFromTheTopInTheNarrowLayouts) {
+  for (auto [W, H] : {std::pair{1080, 1920}, {720, 1600}, {1536, 2048}, {1441, 1000}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = boot(W, H);
+    ASSERT_TRUE(h);
+    h->advance(200);
+    EXPECT_EQ(clip(*h, "Panels1").y(), 5);
+    EXPECT_EQ(clip(*h, "Panels3").y(), 5);
+  }
+}
+
 }  // namespace

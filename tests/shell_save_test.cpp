@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include "shell/toolbar.h"
 #include "shell_layout_fixture.h"
@@ -267,6 +268,32 @@ TEST(Saving, WithNoRigVisibleNothingIsCaptured) {
     EXPECT_TRUE(h->photos.pictures.empty());
     EXPECT_EQ(clip(*h, "Panels1").visible(), !wide(W, H));
     EXPECT_EQ(clip(*h, "Panels3").visible(), !wide(W, H));
+  }
+}
+
+// While zoomed the save buttons give way to their disabled twins: a grey face with no pressed
+// look that a tap lands on and that does nothing.
+TEST(Toolbars, TheDisabledSaveTwinsShowNoPressedLookAndDoNothing) {
+  for (auto [W, H, twin] : {std::tuple{1080, 1920, "Panels3.Savepicbuttonfalse"},
+                            std::tuple{1920, 1080, "Panels3landscape.Savepicbuttonlandscapefalse"}}) {
+    SCOPED_TRACE(twin);
+    auto h = boot(W, H);
+    ASSERT_TRUE(h);
+    h->advance(200);
+    layout_fixture::show_only(*h, &panels::warrior());
+    rt::dispatch_click(clip(*h, W > H ? "Panels3landscape.zoombuttonlandscape" : "Panels3.zoombutton"));
+    ASSERT_TRUE(clip(*h, twin).visible());
+    EXPECT_FALSE(clip(*h, twin).is_button());
+    EXPECT_EQ(clip(*h, twin).total_frames(), 1);
+    const size_t sounds = h->sound.events.size(), lines = h->log.lines.size();
+    EXPECT_EQ(h->tap(twin, true), "");
+    EXPECT_EQ(h->tap(twin), "");
+    h->advance(0);
+    EXPECT_TRUE(h->permission.requests.empty());
+    EXPECT_TRUE(h->photos.pictures.empty());
+    EXPECT_EQ(h->sound.events.size(), sounds);
+    EXPECT_EQ(h->log.lines.size(), lines);
+    EXPECT_EQ(h->num("zoomstate"), 2);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "drive/protocol.h"
 
+#include <cmath>
 #include <cstdio>
 #include <istream>
 #include <sstream>
@@ -79,7 +80,9 @@ std::vector<std::string> Protocol::run(const std::string& line) {
     h_.resize(static_cast<int>(x), static_cast<int>(y));
     return {};
   }
-  if (cmd == "advance" && need(1) && to_number(a[1], x) && x >= 0) {
+  if (cmd == "advance" && need(1)) {
+    if (!to_number(a[1], x) || x < 0 || x > kLongestAdvanceMs)
+      return {"error: advance " + a[1] + ": milliseconds from 0 to " + rt::format_number(kLongestAdvanceMs)};
     h_.advance(x);
     return {};
   }
@@ -155,11 +158,15 @@ std::vector<std::string> Protocol::run(const std::string& line) {
   if (cmd == "pixel" && need(3)) {
     double n = 0;
     if (!to_number(a[1], n) || !to_number(a[2], x) || !to_number(a[3], y)) return {"error: pixel N X Y"};
-    size_t i = static_cast<size_t>(n);
-    if (n < 1 || i > h_.photos.pictures.size()) return {"error: pixel: no picture " + a[1]};
-    const auto& p = h_.photos.pictures[i - 1];
-    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {"error: pixel: outside picture " + a[1]};
-    return {"pixel " + a[1] + " " + a[2] + " " + a[3] + " " + hex8(p.at(static_cast<int>(x), static_cast<int>(y)))};
+    const std::string asked = "pixel " + a[1] + " " + a[2] + " " + a[3];
+    // Checked as doubles: a number too large for an index must not become one.
+    const auto& pictures = h_.photos.pictures;
+    if (n != std::floor(n) || n < 1 || n > static_cast<double>(pictures.size())) return {"error: " + asked + ": no picture " + a[1]};
+    const rt::Image& p = pictures[static_cast<size_t>(n) - 1];
+    if (p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height))
+      return {"error: " + asked + ": picture " + a[1] + " no longer kept"};
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {"error: " + asked + ": outside the picture"};
+    return {asked + " " + hex8(p.at(static_cast<int>(x), static_cast<int>(y)))};
   }
   if (cmd == "store" && need(2)) {
     auto v = h_.stage().services().store->read(a[1], a[2]);

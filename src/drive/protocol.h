@@ -7,10 +7,15 @@
 
 namespace drive {
 
+// The longest `advance`: replayed exactly, tick by tick, so its cost grows with it.
+inline constexpr double kLongestAdvanceMs = 3'600'000;
+// How many of the latest pictures keep their pixels for `pixel`; older ones keep their size.
+inline constexpr size_t kPicturesKept = 8;
+
 // The driver's line protocol: one command in, its answer lines out.
 class Protocol {
  public:
-  explicit Protocol(Harness& h) : h_(h) {}
+  explicit Protocol(Harness& h) : h_(h) { h_.photos.kept = kPicturesKept; }
   // Runs one line; returns the answer lines (none for most commands).
   std::vector<std::string> run(const std::string& line);
   // Runs every line of a script, writing answers to out as they come.

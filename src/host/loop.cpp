@@ -68,9 +68,12 @@ void Loop::handle(const SDL_Event& e) {
 }
 
 void Loop::turn() {
+  // Longer than any turn of a running app takes, so only a process that was stopped or
+  // suspended (or a machine that slept) loses ticks, and it wakes within a frame.
+  constexpr double kLongestCatchUpMs = 500;
   const double now = clock_.ms();
   if (ads_) ads_->update(now);
-  app_.stage().advance(std::max(0.0, now - last_ms_));
+  app_.stage().catch_up(std::max(0.0, now - last_ms_), kLongestCatchUpMs);
   last_ms_ = now;
   sound_.commit();
   if (ads_ && ads_->showing()) {

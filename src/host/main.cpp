@@ -155,7 +155,3 @@ int main(int argc, char** argv) {
   SDL_Quit();
   return status;
 }
-
-// For builds with the leak checker: fontconfig, and D-Bus (which SDL talks to), keep memory
-// that no pointer reaches until the process ends; theirs, not the app's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }

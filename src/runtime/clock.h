@@ -45,6 +45,10 @@ class Clock {
   void on_display_frame(std::function<void()> f) { display_frame_ = std::move(f); }
   // Time moves on by ms: ticks and display frames run in time order.
   void advance(double ms);
+  // As advance, for real time that may have stopped (a stopped or suspended process): a gap
+  // longer than longest_ms is not replayed tick by tick, or waking would take as long as the
+  // gap is long. Each timer due in it fires once, one display frame runs, the rest is dropped.
+  void catch_up(double ms, double longest_ms);
   // Time of the next tick or frame, for a host that sleeps until then.
   double next_due() const;
 

@@ -36,6 +36,7 @@ bool MemoryStore::write(std::string_view store, std::string_view key, std::strin
 bool RecordingPhotos::add(const Image& picture) {
   if (fail_adds || !takes) return false;
   pictures.push_back(picture);
+  for (; pictures.size() - emptied_ > kept; ++emptied_) std::vector<uint32_t>().swap(pictures[emptied_].pixels);
   return true;
 }
 

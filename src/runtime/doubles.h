@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <random>
@@ -40,7 +41,13 @@ class RecordingPhotos : public PhotoLibrary {
   bool add(const Image& picture) override;
   bool takes = true;
   bool fail_adds = false;
+  // Pictures before the last `kept` keep their size but lose their pixels, so a long run
+  // that saves many stays small.
+  size_t kept = SIZE_MAX;
   std::vector<Image> pictures;
+
+ private:
+  size_t emptied_ = 0;  // pictures before this one have lost their pixels
 };
 
 class ScriptedPermission : public PermissionService {

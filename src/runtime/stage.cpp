@@ -69,6 +69,11 @@ void Stage::advance(double ms) {
   clock_.advance(ms);
 }
 
+void Stage::catch_up(double ms, double longest_ms) {
+  queue_->run_pending();
+  clock_.catch_up(ms, longest_ms);
+}
+
 void Stage::display_frame() {
   if (!root_) return;
   std::vector<ClipRef> playing;

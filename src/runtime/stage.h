@@ -41,6 +41,7 @@ class Stage {
 
   // --- time: queued answers first, then ticks and display frames in time order ---
   void advance(double ms);
+  void catch_up(double ms, double longest_ms);  // see Clock::catch_up
   void display_frame();  // playing clips move one frame on
 
   // --- taps ---

@@ -1,5 +1,4 @@
 #include <functional>
-#include <tuple>
 
 #include "shell_layout_fixture.h"
 
@@ -127,44 +126,6 @@ TEST(LayoutPassTitle, CentresTheOverlayHolder) {
       EXPECT_NEAR(boxes.width(), 0.7 * c.W, 1e-9);
     EXPECT_NEAR(boxes.x(), (c.W - boxes.width()) / 2, 1e-9);
     EXPECT_NEAR(boxes.y(), (c.H - boxes.height()) / 2, 1e-9);
-  }
-}
-
-// Both portrait bars hang 5 pixels below the window's top in both narrow layouts.
-TEST(LayoutPassBars, ThePortraitBarsHangFromTheTopInTheNarrowLayouts) {
-  for (auto [W, H] : {std::pair{1080, 1920}, {720, 1600}, {1536, 2048}, {1441, 1000}}) {
-    SCOPED_TRACE(testing::Message() << W << " x " << H);
-    auto h = boot(W, H);
-    ASSERT_TRUE(h);
-    h->advance(200);
-    EXPECT_EQ(clip(*h, "Panels1").y(), 5);
-    EXPECT_EQ(clip(*h, "Panels3").y(), 5);
-  }
-}
-
-// While zoomed the save buttons give way to their disabled twins: a grey face with no pressed
-// look that a tap lands on and that does nothing.
-TEST(Toolbars, TheDisabledSaveTwinsShowNoPressedLookAndDoNothing) {
-  for (auto [W, H, twin] : {std::tuple{1080, 1920, "Panels3.Savepicbuttonfalse"},
-                            std::tuple{1920, 1080, "Panels3landscape.Savepicbuttonlandscapefalse"}}) {
-    SCOPED_TRACE(twin);
-    auto h = boot(W, H);
-    ASSERT_TRUE(h);
-    h->advance(200);
-    layout_fixture::show_only(*h, &panels::warrior());
-    rt::dispatch_click(clip(*h, W > H ? "Panels3landscape.zoombuttonlandscape" : "Panels3.zoombutton"));
-    ASSERT_TRUE(clip(*h, twin).visible());
-    EXPECT_FALSE(clip(*h, twin).is_button());
-    EXPECT_EQ(clip(*h, twin).total_frames(), 1);
-    const size_t sounds = h->sound.events.size(), lines = h->log.lines.size();
-    EXPECT_EQ(h->tap(twin, true), "");
-    EXPECT_EQ(h->tap(twin), "");
-    h->advance(0);
-    EXPECT_TRUE(h->permission.requests.empty());
-    EXPECT_TRUE(h->photos.pictures.empty());
-    EXPECT_EQ(h->sound.events.size(), sounds);
-    EXPECT_EQ(h->log.lines.size(), lines);
-    EXPECT_EQ(h->num("zoomstate"), 2);
   }
 }
 
