@@ -55,6 +55,46 @@ TEST(ArtworkLoader, RejectsBrokenFilesWithOneClearMessage) {
   }
 }
 
+// Symbols S0 … S(length-1), each placing the next `copies` times, unnamed; S0 is the root.
+std::string chain(int length, int copies) {
+  std::string symbols;
+  for (int i = 0; i < length; ++i) {
+    std::string items;
+    for (int k = 0; i + 1 < length && k < copies; ++k) items += std::string(k ? "," : "") + R"({"symbol":"S)" + std::to_string(i + 1) + R"("})";
+    symbols += std::string(i ? "," : "") + R"({"name":"S)" + std::to_string(i) + R"(","frames":[{"items":[)" + items + "]}]}";
+  }
+  return with_symbols(symbols, "S0");
+}
+
+TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
+  const std::vector<BadCase> cases = {
+      {"deep chain", chain(30000, 1), "symbol S29935: clips nested more than 64 levels deep"},
+      {"one level too deep", chain(65, 1), "symbol S0: clips nested more than 64 levels deep"},
+      {"fan-out", chain(30, 2), "symbol S13: would build more than 100000 clips"},
+  };
+  for (const auto& c : cases) {
+    auto r = art::load_text(c.text, "art.json");
+    EXPECT_FALSE(r.ok()) << c.what;
+    EXPECT_EQ(r.error, std::string("art.json: ") + c.expected) << c.what;
+  }
+}
+
+TEST(ArtworkLoader, LimitsCountWhatBuildingMakes) {
+  // 64 levels is the most; a named child placed on two frames is one clip, so this builds 21.
+  ASSERT_TRUE(art::load_text(chain(64, 1), "art.json").ok());
+  std::string symbols;
+  for (int i = 0; i < 20; ++i) {
+    const std::string next = "S" + std::to_string(i + 1), item = R"({"items":[{"name":"N","symbol":")" + next + R"("}]})";
+    symbols += R"({"name":"S)" + std::to_string(i) + R"(","frames":[)" + item + "," + item + "]},";
+  }
+  auto loaded = art::load_text(with_symbols(symbols + R"({"name":"S20","frames":[{}]})", "S0"), "art.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  auto root = art::instantiate_root(*loaded.value);
+  int depth = 0;
+  for (const rt::Clip* c = root.get(); c; c = c->child("N")) ++depth;
+  EXPECT_EQ(depth, 21);
+}
+
 TEST(ArtworkLoader, MissingFileIsAnErrorNotACrash) {
   auto r = art::load_file("/nonexistent/artwork.json");
   EXPECT_FALSE(r.ok());
