@@ -67,10 +67,32 @@ std::string chain(int length, int copies) {
 }
 
 TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
+  const std::string two_lines = "{\"frameRate\":30,\"root\":\"Root\",\n  \"symbols\":[{\"name\":\"Root\",\"frames\":[{}]}]}";
+  ASSERT_TRUE(art::load_text(two_lines, "art.json").ok());
+  auto flipped = [&](size_t at, char to) {
+    std::string t = two_lines;
+    t[at] = to;
+    return t;
+  };
+  const size_t quote_after_root = two_lines.find("Root\"") + 4;
   const std::vector<BadCase> cases = {
       {"deep chain", chain(30000, 1), "symbol S29935: clips nested more than 64 levels deep"},
       {"one level too deep", chain(65, 1), "symbol S0: clips nested more than 64 levels deep"},
       {"fan-out", chain(30, 2), "symbol S13: would build more than 100000 clips"},
+      {"truncated in a string", two_lines.substr(0, two_lines.size() - 12),
+       "not a valid artwork file at line 2, column 29: a string is opened here, but never closed"},
+      {"truncated between values", two_lines.substr(0, two_lines.find("\"symbols\"")),
+       "not a valid artwork file at line 2, column 3: the text ends inside an object"},
+      {"flipped quote", flipped(quote_after_root, 'x'),
+       "not a valid artwork file at line 1, column 24: a string is opened here, but not closed on its line"},
+      {"flipped comma", flipped(two_lines.find(','), ';'), "not a valid artwork file at line 1, column 16: expected ',' or '}'"},
+      {"bad UTF-8", flipped(quote_after_root - 1, '\xff'), "not a valid artwork file at line 1, column 28: not valid UTF-8"},
+      {"control character", flipped(quote_after_root - 1, '\t'),
+       "not a valid artwork file at line 1, column 28: a control character inside a string must be escaped"},
+      {"number out of range", std::string(two_lines).replace(two_lines.find("30"), 2, "1e999"),
+       "not a valid artwork file at line 1, column 14: a number beyond the range of a double"},
+      {"nested too deep for the parser", std::string(2000, '['), "not a valid artwork file at line 1, column 1025: nested more than 1024 levels deep"},
+      {"empty", "", "not a valid artwork file at line 1, column 1: no JSON value"},
   };
   for (const auto& c : cases) {
     auto r = art::load_text(c.text, "art.json");
