@@ -53,8 +53,7 @@ void place_children(const rt::ArtworkDef& art, rt::Clip& clip, const rt::SymbolD
 
 std::unique_ptr<rt::Clip> instantiate(const rt::ArtworkDef& art, const rt::SymbolDef& symbol, const std::string& name) {
   auto clip = std::make_unique<rt::Clip>(name, &symbol);
-  // Filled from a list, not by recursion: how deep a tree goes is the file's choice (validate()
-  // bounds it, but the building does not rely on that).
+  // Filled from a list, not by recursion, so however deep a file nests, the stack does not grow.
   Unfilled unfilled{{clip.get(), &symbol}};
   while (!unfilled.empty()) {
     auto [at, def] = unfilled.back();
