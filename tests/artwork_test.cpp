@@ -55,6 +55,68 @@ TEST(ArtworkLoader, RejectsBrokenFilesWithOneClearMessage) {
   }
 }
 
+// Symbols S0 … S(length-1), each placing the next `copies` times, unnamed; S0 is the root.
+std::string chain(int length, int copies) {
+  std::string symbols;
+  for (int i = 0; i < length; ++i) {
+    std::string items;
+    for (int k = 0; i + 1 < length && k < copies; ++k) items += std::string(k ? "," : "") + R"({"symbol":"S)" + std::to_string(i + 1) + R"("})";
+    symbols += std::string(i ? "," : "") + R"({"name":"S)" + std::to_string(i) + R"(","frames":[{"items":[)" + items + "]}]}";
+  }
+  return with_symbols(symbols, "S0");
+}
+
+TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
+  const std::string two_lines = "{\"frameRate\":30,\"root\":\"Root\",\n  \"symbols\":[{\"name\":\"Root\",\"frames\":[{}]}]}";
+  ASSERT_TRUE(art::load_text(two_lines, "art.json").ok());
+  auto flipped = [&](size_t at, char to) {
+    std::string t = two_lines;
+    t[at] = to;
+    return t;
+  };
+  const size_t quote_after_root = two_lines.find("Root\"") + 4;
+  const std::vector<BadCase> cases = {
+      {"deep chain", chain(30000, 1), "symbol S29935: clips nested more than 64 levels deep"},
+      {"one level too deep", chain(65, 1), "symbol S0: clips nested more than 64 levels deep"},
+      {"fan-out", chain(30, 2), "symbol S13: would build more than 100000 clips"},
+      {"truncated in a string", two_lines.substr(0, two_lines.size() - 12),
+       "not a valid artwork file at line 2, column 29: a string is opened here, but never closed"},
+      {"truncated between values", two_lines.substr(0, two_lines.find("\"symbols\"")),
+       "not a valid artwork file at line 2, column 3: the text ends inside an object"},
+      {"flipped quote", flipped(quote_after_root, 'x'),
+       "not a valid artwork file at line 1, column 24: a string is opened here, but not closed on its line"},
+      {"flipped comma", flipped(two_lines.find(','), ';'), "not a valid artwork file at line 1, column 16: expected ',' or '}'"},
+      {"bad UTF-8", flipped(quote_after_root - 1, '\xff'), "not a valid artwork file at line 1, column 28: not valid UTF-8"},
+      {"control character", flipped(quote_after_root - 1, '\t'),
+       "not a valid artwork file at line 1, column 28: a control character inside a string must be escaped"},
+      {"number out of range", std::string(two_lines).replace(two_lines.find("30"), 2, "1e999"),
+       "not a valid artwork file at line 1, column 14: a number beyond the range of a double"},
+      {"nested too deep for the parser", std::string(2000, '['), "not a valid artwork file at line 1, column 1025: nested more than 1024 levels deep"},
+      {"empty", "", "not a valid artwork file at line 1, column 1: no JSON value"},
+  };
+  for (const auto& c : cases) {
+    auto r = art::load_text(c.text, "art.json");
+    EXPECT_FALSE(r.ok()) << c.what;
+    EXPECT_EQ(r.error, std::string("art.json: ") + c.expected) << c.what;
+  }
+}
+
+TEST(ArtworkLoader, LimitsCountWhatBuildingMakes) {
+  // 64 levels is the most; a named child placed on two frames is one clip, so this builds 21.
+  ASSERT_TRUE(art::load_text(chain(64, 1), "art.json").ok());
+  std::string symbols;
+  for (int i = 0; i < 20; ++i) {
+    const std::string next = "S" + std::to_string(i + 1), item = R"({"items":[{"name":"N","symbol":")" + next + R"("}]})";
+    symbols += R"({"name":"S)" + std::to_string(i) + R"(","frames":[)" + item + "," + item + "]},";
+  }
+  auto loaded = art::load_text(with_symbols(symbols + R"({"name":"S20","frames":[{}]})", "S0"), "art.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  auto root = art::instantiate_root(*loaded.value);
+  int depth = 0;
+  for (const rt::Clip* c = root.get(); c; c = c->child("N")) ++depth;
+  EXPECT_EQ(depth, 21);
+}
+
 TEST(ArtworkLoader, MissingFileIsAnErrorNotACrash) {
   auto r = art::load_file("/nonexistent/artwork.json");
   EXPECT_FALSE(r.ok());

@@ -328,10 +328,16 @@ TEST(EndToEnd, ADamagedArtworkOrSettingsFileEndsTheStartWithAClearMessage) {
   TempDir tmp;
   const std::string real_artwork = file_text(drive::Harness::default_artwork_path());
   const std::string good_settings = file_text(fs::path(drive::Harness::default_artwork_path()).parent_path() / "settings.json");
+  std::string deep_chain = R"({"root":"S0","symbols":[)";  // S0 places S1, which places S2, … S100
+  for (int i = 0; i < 100; ++i)
+    deep_chain += R"({"name":"S)" + std::to_string(i) + R"(","frames":[{"items":[{"symbol":"S)" + std::to_string(i + 1) + R"("}]}]},)";
+  deep_chain += R"({"name":"S100","frames":[{}]}]})";
   struct Case {
     const char* what;
     std::string artwork, settings, message;
   } cases[] = {
+      {"artwork nested too deep", deep_chain, good_settings, "artwork.json: symbol S36: clips nested more than 64 levels deep"},
+      {"artwork cut short", real_artwork.substr(0, 5000), good_settings, "artwork.json: not a valid artwork file at line 1, column "},
       {"artwork not JSON", "{\"frame_rate\": 30, \"symbols\": [", good_settings, "artwork.json"},
       {"artwork empty", "", good_settings, "artwork.json"},
       {"settings broken", real_artwork, "{\"site_host\": ", "settings.json: not a JSON object"},

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "artwork/artwork.h"
+#include "artwork/json_syntax.h"
 #include "artwork/path_codec.h"
 
 namespace art {
@@ -149,6 +150,15 @@ rt::FrameDef read_frame(element e, const std::string& where) {
   return f;
 }
 
+// The parser says what is wrong but not where; a second reading finds the place.
+std::string not_json(const simdjson::padded_string& text, const simdjson::dom::parser& parser, simdjson::error_code err,
+                     const std::string& file) {
+  auto place = find_syntax_error(std::string_view(text.data(), text.size()), parser.max_depth());
+  if (!place) return file + ": not a valid artwork file: " + simdjson::error_message(err);
+  return file + ": not a valid artwork file at line " + std::to_string(place->line) + ", column " + std::to_string(place->column) +
+         ": " + place->reason;
+}
+
 }  // namespace
 
 namespace {
@@ -156,7 +166,7 @@ namespace {
 Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const std::string& file) {
   simdjson::dom::parser parser;
   element doc;
-  if (auto err = parser.parse(padded).get(doc)) return Result<rt::ArtworkDef>::fail(file + ": not a valid artwork file: " + simdjson::error_message(err));
+  if (auto err = parser.parse(padded).get(doc)) return Result<rt::ArtworkDef>::fail(not_json(padded, parser, err, file));
   rt::ArtworkDef art;
   try {
     if (!doc.is_object()) throw BadField{"top level: must be an object"};
