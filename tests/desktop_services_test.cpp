@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "desktop/ads.h"
 #include "desktop/channel_sound.h"
@@ -99,7 +100,7 @@ TEST(DesktopSettings, FiveHostsOrAClearError) {
   struct Case {
     std::string text, error;
   } bad[] = {
-      {"{", "settings.json: not a JSON object"},
+      {"{", "settings.json: not valid JSON at line 1, column 2"},
       {"[]", "settings.json: not a JSON object"},
       {R"({"site_host":"a"})", "\"privacy_host\" is missing"},
       {std::string(good).replace(good.find("www.a.org"), 9, "evil.org/x?"), "\"site_host\" is not a host name"},
@@ -112,6 +113,39 @@ TEST(DesktopSettings, FiveHostsOrAClearError) {
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.text << " -> " << r.error;
   }
   EXPECT_NE(desktop::load_settings("/nonexistent/settings.json").error.find("/nonexistent/settings.json"), std::string::npos);
+}
+
+TEST(DesktopSettings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
+  TempDir t;
+  const std::string good =
+      R"({"site_host":"a.org","privacy_host":"a.org","sound_source_host":"a.org","music_source_host":"a.org","licence_host":"a.org")";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // nothing: no file
+    const char* error;                // after "PATH: "; "" when the file is read
+  } cases[] = {
+      {"missing", std::nullopt, "cannot be read: No such file or directory"},
+      {"truncated", good.substr(0, 40), "not valid JSON at line 1, column 41"},
+      {"a lost colon on line 2", "{\n  \"site_host\" \"a.org\"}", "not valid JSON at line 2, column 21"},
+      {"an array", "[" + good + "}]", "not a JSON object"},
+      {"a string", "\"a.org\"", "not a JSON object"},
+      {"empty", "", "not valid JSON at line 1, column 1"},
+      {"deeply nested extra member", good + ",\"extra\":" + deep + "}", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (t.path / c.name).string();
+    if (c.text) std::ofstream(path, std::ios::binary) << *c.text;
+    EXPECT_EQ(desktop::load_settings(path).error, *c.error ? path + ": " + c.error : "") << c.name;
+  }
+  fs::create_directories(t.path / "folder");
+  EXPECT_EQ(desktop::load_settings((t.path / "folder").string()).error, (t.path / "folder").string() + ": a folder, not a file");
+  if (geteuid() != 0) {  // root reads anything
+    const fs::path locked = t.path / "locked";
+    std::ofstream(locked) << good << "}";
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_EQ(desktop::load_settings(locked.string()).error, locked.string() + ": cannot be read: Permission denied");
+  }
 }
 
 TEST(DesktopSettings, TheShippedSettingsFileIsValid) {

@@ -334,7 +334,7 @@ TEST(EndToEnd, ADamagedArtworkOrSettingsFileEndsTheStartWithAClearMessage) {
   } cases[] = {
       {"artwork not JSON", "{\"frame_rate\": 30, \"symbols\": [", good_settings, "artwork.json"},
       {"artwork empty", "", good_settings, "artwork.json"},
-      {"settings broken", real_artwork, "{\"site_host\": ", "settings.json: not a JSON object"},
+      {"settings broken", real_artwork, "{\"site_host\": ", "settings.json: not valid JSON at line 1, column 15"},
       {"settings missing a host", real_artwork, "{\"site_host\": \"a.org\"}", "settings.json: \"privacy_host\" is missing"},
   };
   for (const auto& c : cases) {
