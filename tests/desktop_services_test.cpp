@@ -11,6 +11,7 @@
 
 #include "desktop/ads.h"
 #include "desktop/channel_sound.h"
+#include "desktop/file_store.h"
 #include "desktop/folders.h"
 #include "desktop/permission.h"
 #include "desktop/photo_folder.h"
@@ -151,6 +152,45 @@ TEST(DesktopSettings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
 TEST(DesktopSettings, TheShippedSettingsFileIsValid) {
   auto r = desktop::load_settings(std::string(HEROLOOM_TEST_DIR) + "/../assets/settings.json");
   EXPECT_EQ(r.error, "");
+}
+
+TEST(DesktopStore, ADamagedStoreHoldsNothingUntilAWriteReplacesItWithAFlatFile) {
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += "{\"a\":";
+  nested += "\"1\"" + std::string(100000, '}');
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;  // after "FILE: "; "" for a store this app wrote
+    const char* after;  // the file once "1" is written
+  } cases[] = {
+      {"deep nesting", nested, "holds a value that is not a string", R"({"consentPicked":"1"})"},
+      {"a string", R"("consentPicked")", "not a JSON object", R"({"consentPicked":"1"})"},
+      {"an array", R"(["consentPicked","0"])", "not a JSON object", R"({"consentPicked":"1"})"},
+      {"a nested object value", R"({"other":"x","consentPicked":{"v":"0"}})", "holds a value that is not a string",
+       R"({"consentPicked":"1"})"},
+      {"a number value", R"({"consentPicked":0})", "holds a value that is not a string", R"({"consentPicked":"1"})"},
+      {"truncated", "{\"other\":\"x\",\n\"consentPicked\":\"0", "not valid JSON at line 2, column 19",
+       R"({"consentPicked":"1"})"},
+      {"whole", R"({"other":"x","consentPicked":"0"})", "", R"({"consentPicked":"1","other":"x"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    desktop::FileStore store(t.path.string());
+    const std::string file = store.file_of("HeroloomGDPR");
+    std::ofstream(file, std::ios::binary) << c.text;
+    rt::StoreRead before = store.read("HeroloomGDPR", "consentPicked");
+    EXPECT_EQ(before.error, *c.error ? file + ": " + c.error : "");
+    EXPECT_EQ(before.value.has_value(), !*c.error);
+    EXPECT_EQ(store.read("HeroloomGDPR", "other").value.has_value(), !*c.error) << "nothing of a damaged store is read";
+
+    ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+    std::ifstream in(file);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, std::string(c.after) + "\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()), 1) << "no temporary file is left";
+  }
 }
 
 TEST(DesktopBrowser, OnlyWebAddressesAreOpened) {

@@ -28,8 +28,8 @@ class RecordingSound : public SoundService {
 
 class MemoryStore : public StoreService {
  public:
-  std::optional<std::string> read(std::string_view store, std::string_view key) override;
-  bool write(std::string_view store, std::string_view key, std::string_view value) override;
+  StoreRead read(std::string_view store, std::string_view key) override;
+  Status write(std::string_view store, std::string_view key, std::string_view value) override;
   std::map<std::string, std::string> values;  // "store.key" -> value
   bool fail_writes = false;
 };
