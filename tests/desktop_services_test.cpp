@@ -69,6 +69,26 @@ TEST(DesktopFolders, UserDirsEntriesAreReadAsTheShellWouldReadThem) {
   for (const auto& c : cases) EXPECT_EQ(desktop::parse_user_dirs(c.text, "XDG_PICTURES_DIR", "/home/u"), c.expected) << c.text;
 }
 
+TEST(DesktopFolders, AProgramIsTheFirstExecutableFileOfItsNameOnThePath) {
+  TempDir t;
+  for (const char* folder : {"a", "b", "c"}) fs::create_directories(t.path / folder);
+  auto make = [&](const char* file, fs::perms perms) {
+    std::ofstream(t.path / file) << "#!/bin/sh\n";
+    fs::permissions(t.path / file, perms);
+  };
+  make("a/plain", fs::perms::owner_read | fs::perms::owner_write);
+  make("b/plain", fs::perms::owner_all);
+  make("b/tool", fs::perms::owner_all);
+  make("c/tool", fs::perms::owner_all);
+  fs::create_directories(t.path / "a/tool");  // a folder of that name is no program
+  const std::string path = (t.path / "a").string() + ":" + (t.path / "b").string() + ":" + (t.path / "c").string();
+  const auto env = env_of({{"PATH", path}});
+  EXPECT_EQ(desktop::find_program(env, "tool"), (t.path / "b/tool").string());
+  EXPECT_EQ(desktop::find_program(env, "plain"), (t.path / "b/plain").string());
+  EXPECT_EQ(desktop::find_program(env, "missing"), "");
+  EXPECT_EQ(desktop::find_program(env_of({{"PATH", (t.path / "a").string()}}), "plain"), "");
+}
+
 TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {
   TempDir t;
   const std::string home = t.path.string();

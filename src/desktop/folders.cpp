@@ -71,6 +71,21 @@ std::string user_folder(const Env& env, const std::string& key, const std::strin
   return home + "/" + fallback;
 }
 
+std::string find_program(const Env& env, const std::string& name) {
+  std::string path = env("PATH");
+  if (path.empty()) path = "/bin:/usr/bin";  // what exec uses when PATH is unset
+  for (size_t at = 0; at <= path.size();) {
+    size_t end = path.find(':', at);
+    if (end == std::string::npos) end = path.size();
+    std::string folder = path.substr(at, end - at);
+    std::string file = (folder.empty() ? "." : folder) + "/" + name;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0) return file;
+    at = end + 1;
+  }
+  return {};
+}
+
 FileText read_file(const std::string& path) {
   FileText out;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -19,6 +19,9 @@ std::string user_folder(const Env& env, const std::string& key, const std::strin
 // The value of one entry in the text of a user-dirs.dirs file, $HOME expanded; "" if absent.
 std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home);
 
+// The first executable file of that name in the folders of $PATH, or "".
+std::string find_program(const Env& env, const std::string& name);
+
 // The whole content of a file, or the errno of why it could not be read (EISDIR for a folder).
 struct FileText {
   std::string text;

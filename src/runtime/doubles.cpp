@@ -33,6 +33,12 @@ Status MemoryStore::write(std::string_view store, std::string_view key, std::str
   return {};
 }
 
+Status RecordingBrowser::open(const std::string& url) {
+  if (fail_opens) return Status::fail("no browser");
+  urls.push_back(url);
+  return {};
+}
+
 bool RecordingPhotos::add(const Image& picture) {
   if (fail_adds || !takes) return false;
   pictures.push_back(picture);

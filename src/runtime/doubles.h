@@ -57,8 +57,9 @@ class ScriptedPermission : public PermissionService {
 
 class RecordingBrowser : public BrowserService {
  public:
-  void open(const std::string& url) override { urls.push_back(url); }
-  std::vector<std::string> urls;
+  Status open(const std::string& url) override;
+  std::vector<std::string> urls;  // pages opened
+  bool fail_opens = false;
 };
 
 class RecordingLog : public LogService {

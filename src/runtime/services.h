@@ -77,7 +77,7 @@ class PermissionService {
 class BrowserService {
  public:
   virtual ~BrowserService() = default;
-  virtual void open(const std::string& url) = 0;
+  virtual Status open(const std::string& url) = 0;
 };
 
 class LogService {
