@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "desktop/ads.h"
 #include "desktop/channel_sound.h"
+#include "desktop/file_store.h"
 #include "desktop/folders.h"
 #include "desktop/permission.h"
 #include "desktop/photo_folder.h"
@@ -67,6 +69,26 @@ TEST(DesktopFolders, UserDirsEntriesAreReadAsTheShellWouldReadThem) {
   for (const auto& c : cases) EXPECT_EQ(desktop::parse_user_dirs(c.text, "XDG_PICTURES_DIR", "/home/u"), c.expected) << c.text;
 }
 
+TEST(DesktopFolders, AProgramIsTheFirstExecutableFileOfItsNameOnThePath) {
+  TempDir t;
+  for (const char* folder : {"a", "b", "c"}) fs::create_directories(t.path / folder);
+  auto make = [&](const char* file, fs::perms perms) {
+    std::ofstream(t.path / file) << "#!/bin/sh\n";
+    fs::permissions(t.path / file, perms);
+  };
+  make("a/plain", fs::perms::owner_read | fs::perms::owner_write);
+  make("b/plain", fs::perms::owner_all);
+  make("b/tool", fs::perms::owner_all);
+  make("c/tool", fs::perms::owner_all);
+  fs::create_directories(t.path / "a/tool");  // a folder of that name is no program
+  const std::string path = (t.path / "a").string() + ":" + (t.path / "b").string() + ":" + (t.path / "c").string();
+  const auto env = env_of({{"PATH", path}});
+  EXPECT_EQ(desktop::find_program(env, "tool"), (t.path / "b/tool").string());
+  EXPECT_EQ(desktop::find_program(env, "plain"), (t.path / "b/plain").string());
+  EXPECT_EQ(desktop::find_program(env, "missing"), "");
+  EXPECT_EQ(desktop::find_program(env_of({{"PATH", (t.path / "a").string()}}), "plain"), "");
+}
+
 TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {
   TempDir t;
   const std::string home = t.path.string();
@@ -99,7 +121,7 @@ TEST(DesktopSettings, FiveHostsOrAClearError) {
   struct Case {
     std::string text, error;
   } bad[] = {
-      {"{", "settings.json: not a JSON object"},
+      {"{", "settings.json: not valid JSON at line 1, column 2"},
       {"[]", "settings.json: not a JSON object"},
       {R"({"site_host":"a"})", "\"privacy_host\" is missing"},
       {std::string(good).replace(good.find("www.a.org"), 9, "evil.org/x?"), "\"site_host\" is not a host name"},
@@ -114,9 +136,81 @@ TEST(DesktopSettings, FiveHostsOrAClearError) {
   EXPECT_NE(desktop::load_settings("/nonexistent/settings.json").error.find("/nonexistent/settings.json"), std::string::npos);
 }
 
+TEST(DesktopSettings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
+  TempDir t;
+  const std::string good =
+      R"({"site_host":"a.org","privacy_host":"a.org","sound_source_host":"a.org","music_source_host":"a.org","licence_host":"a.org")";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // nothing: no file
+    const char* error;                // after "PATH: "; "" when the file is read
+  } cases[] = {
+      {"missing", std::nullopt, "cannot be read: No such file or directory"},
+      {"truncated", good.substr(0, 40), "not valid JSON at line 1, column 41"},
+      {"a lost colon on line 2", "{\n  \"site_host\" \"a.org\"}", "not valid JSON at line 2, column 21"},
+      {"an array", "[" + good + "}]", "not a JSON object"},
+      {"a string", "\"a.org\"", "not a JSON object"},
+      {"empty", "", "not valid JSON at line 1, column 1"},
+      {"deeply nested extra member", good + ",\"extra\":" + deep + "}", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (t.path / c.name).string();
+    if (c.text) std::ofstream(path, std::ios::binary) << *c.text;
+    EXPECT_EQ(desktop::load_settings(path).error, *c.error ? path + ": " + c.error : "") << c.name;
+  }
+  fs::create_directories(t.path / "folder");
+  EXPECT_EQ(desktop::load_settings((t.path / "folder").string()).error, (t.path / "folder").string() + ": a folder, not a file");
+  if (geteuid() != 0) {  // root reads anything
+    const fs::path locked = t.path / "locked";
+    std::ofstream(locked) << good << "}";
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_EQ(desktop::load_settings(locked.string()).error, locked.string() + ": cannot be read: Permission denied");
+  }
+}
+
 TEST(DesktopSettings, TheShippedSettingsFileIsValid) {
   auto r = desktop::load_settings(std::string(HEROLOOM_TEST_DIR) + "/../assets/settings.json");
   EXPECT_EQ(r.error, "");
+}
+
+TEST(DesktopStore, ADamagedStoreHoldsNothingUntilAWriteReplacesItWithAFlatFile) {
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += "{\"a\":";
+  nested += "\"1\"" + std::string(100000, '}');
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;  // after "FILE: "; "" for a store this app wrote
+    const char* after;  // the file once "1" is written
+  } cases[] = {
+      {"deep nesting", nested, "holds a value that is not a string", R"({"consentPicked":"1"})"},
+      {"a string", R"("consentPicked")", "not a JSON object", R"({"consentPicked":"1"})"},
+      {"an array", R"(["consentPicked","0"])", "not a JSON object", R"({"consentPicked":"1"})"},
+      {"a nested object value", R"({"other":"x","consentPicked":{"v":"0"}})", "holds a value that is not a string",
+       R"({"consentPicked":"1"})"},
+      {"a number value", R"({"consentPicked":0})", "holds a value that is not a string", R"({"consentPicked":"1"})"},
+      {"truncated", "{\"other\":\"x\",\n\"consentPicked\":\"0", "not valid JSON at line 2, column 19",
+       R"({"consentPicked":"1"})"},
+      {"whole", R"({"other":"x","consentPicked":"0"})", "", R"({"consentPicked":"1","other":"x"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    desktop::FileStore store(t.path.string());
+    const std::string file = store.file_of("HeroloomGDPR");
+    std::ofstream(file, std::ios::binary) << c.text;
+    rt::StoreRead before = store.read("HeroloomGDPR", "consentPicked");
+    EXPECT_EQ(before.error, *c.error ? file + ": " + c.error : "");
+    EXPECT_EQ(before.value.has_value(), !*c.error);
+    EXPECT_EQ(store.read("HeroloomGDPR", "other").value.has_value(), !*c.error) << "nothing of a damaged store is read";
+
+    ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+    std::ifstream in(file);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, std::string(c.after) + "\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()), 1) << "no temporary file is left";
+  }
 }
 
 TEST(DesktopBrowser, OnlyWebAddressesAreOpened) {

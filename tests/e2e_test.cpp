@@ -340,7 +340,7 @@ TEST(EndToEnd, ADamagedArtworkOrSettingsFileEndsTheStartWithAClearMessage) {
       {"artwork cut short", real_artwork.substr(0, 5000), good_settings, "artwork.json: not a valid artwork file at line 1, column "},
       {"artwork not JSON", "{\"frame_rate\": 30, \"symbols\": [", good_settings, "artwork.json"},
       {"artwork empty", "", good_settings, "artwork.json"},
-      {"settings broken", real_artwork, "{\"site_host\": ", "settings.json: not a JSON object"},
+      {"settings broken", real_artwork, "{\"site_host\": ", "settings.json: not valid JSON at line 1, column 15"},
       {"settings missing a host", real_artwork, "{\"site_host\": \"a.org\"}", "settings.json: \"privacy_host\" is missing"},
   };
   for (const auto& c : cases) {

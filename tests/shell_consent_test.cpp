@@ -28,7 +28,7 @@ struct AppRun {
     if (answer != Answer::None) h->ads->answer_consent(answer == Answer::Required);
     h->advance(0);  // the service answers on a later turn
   }
-  std::optional<std::string> stored() { return desktop::FileStore(dir.path).read("HeroloomGDPR", "consentPicked"); }
+  std::optional<std::string> stored() { return desktop::FileStore(dir.path).read("HeroloomGDPR", "consentPicked").value; }
   bool flag(const char* name) {
     const rt::Value* v = h->member(name);
     return v && std::holds_alternative<bool>(*v) && std::get<bool>(*v);
@@ -105,6 +105,56 @@ TEST(ShellConsent, AnUnreadableStoreCountsAsNothingStoredAndIsKeptUntilTheUserCh
   EXPECT_EQ(kept.str(), "{not json");
   ASSERT_TRUE(run.h->click("Settingboxes.GDPR_Menu.optOut_Btn"));
   EXPECT_EQ(run.stored(), "0");
+}
+
+TEST(ShellConsent, ADamagedStoreIsTracedOnceAtStartUpWithWhatIsWrong) {
+  AppRun run;
+  const std::string file = run.dir.path + "/HeroloomGDPR.json";
+  { std::ofstream(file) << "{\"consentPicked\":\"1\""; }
+  run.start(false);
+  EXPECT_EQ(count(run.h->log.lines, "consent store not read: " + file + ": not valid JSON at line 1, column 21"), 1u);
+  EXPECT_FALSE(run.flag("GDPRRequired"));
+}
+
+TEST(ShellConsent, AChoiceTheStoreCannotTakeIsTracedAndHoldsForThisRun) {
+  namespace fs = std::filesystem;
+  enum class Obstacle { Folder, File, DiskFull };
+  const struct {
+    const char* name;
+    const char* at;  // under the store folder "store"
+    Obstacle obstacle;
+    const char* why;
+  } rows[] = {
+      {"the store file is a folder", "store/HeroloomGDPR.json", Obstacle::Folder, "cannot be replaced: Is a directory"},
+      {"the store folder is a file", "store", Obstacle::File, "cannot be written: Not a directory"},
+      {"the disk is full", "store/HeroloomGDPR.json.tmp", Obstacle::DiskFull, "cannot be written: No space left on device"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    shell_test::TempDir dir;
+    const fs::path at = fs::path(dir.path) / row.at;
+    if (row.obstacle == Obstacle::Folder) fs::create_directories(at);
+    if (row.obstacle == Obstacle::File) std::ofstream(at) << "x";
+    if (row.obstacle == Obstacle::DiskFull) {
+      fs::create_directories(at.parent_path());
+      fs::create_symlink("/dev/full", at);
+    }
+    drive::Options o;
+    o.store_dir = dir.path + "/store";
+    o.scripted_service = true;
+    auto h = shell_test::boot(o);
+    ASSERT_TRUE(h);
+    h->ads->answer_consent(true);
+    h->advance(0);
+    h->log.lines.clear();
+    ASSERT_EQ(h->tap("Settingboxes.GDPR_Menu.optIn_Btn"), "");
+    EXPECT_EQ(h->log.lines, std::vector<std::string>{"consent choice not stored: " + o.store_dir + "/HeroloomGDPR.json: " + row.why});
+    EXPECT_FALSE(fs::exists(fs::symlink_status(o.store_dir + "/HeroloomGDPR.json.tmp"))) << "no temporary file is left";
+    EXPECT_TRUE(std::get<bool>(*h->member("startAds"))) << "the choice holds for this run";
+    EXPECT_FALSE(h->visible(kMenu));
+    ASSERT_EQ(h->tap("Playgame1"), "");
+    EXPECT_EQ(count(h->ads->calls, "ad-ready?"), 1u);
+  }
 }
 
 TEST(ShellConsent, TheOptButtonsTellTheServiceStoreTheChoiceAndHideTheMenu) {

@@ -253,6 +253,19 @@ TEST(ShellLinks, TheSiteLinkUsesTheHostSettingAndNothingElseChanges) {
   EXPECT_EQ(h->browser.urls.size(), 1u) << "an unusable host opens nothing";
 }
 
+TEST(ShellLinks, APageTheBrowserCannotOpenIsTracedAndNothingElseChanges) {
+  auto h = boot();
+  ASSERT_TRUE(h);
+  h->browser.fail_opens = true;
+  h->log.lines.clear();
+  const size_t from = h->sound.events.size();
+  ASSERT_EQ(h->tap("Linkbutton2"), "");
+  EXPECT_EQ(h->log.lines, std::vector<std::string>{"link not opened: https://www.example.com/: no browser"});
+  EXPECT_TRUE(h->browser.urls.empty());
+  for (const char* path : shell_test::kTitleItems) EXPECT_TRUE(h->visible(path)) << path;
+  EXPECT_TRUE(sounds_since(*h, from).empty());
+}
+
 }  // namespace
 
 namespace {

@@ -7,13 +7,14 @@ namespace desktop {
 
 // The local store as one small file per store name in a folder. Writes go to a temporary
 // file that is flushed and renamed over the old one, so a crash never leaves half a file.
-// A file that cannot be read or parsed counts as nothing stored, and is left as it is until
-// a new value is written.
+// A file that cannot be read, or holds anything but a flat object of strings, counts as
+// nothing stored, and is left as it is until a new value is written; that write replaces it
+// whole. A write that fails leaves no temporary file.
 class FileStore : public rt::StoreService {
  public:
   explicit FileStore(std::string dir) : dir_(std::move(dir)) {}
-  std::optional<std::string> read(std::string_view store, std::string_view key) override;
-  bool write(std::string_view store, std::string_view key, std::string_view value) override;
+  rt::StoreRead read(std::string_view store, std::string_view key) override;
+  rt::Status write(std::string_view store, std::string_view key, std::string_view value) override;
   // The file that holds a store, or "" for a store name that is not a plain word.
   std::string file_of(std::string_view store) const;
 

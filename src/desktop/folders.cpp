@@ -1,10 +1,13 @@
 #include "desktop/folders.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +69,52 @@ std::string user_folder(const Env& env, const std::string& key, const std::strin
     if (!v.empty()) return v;
   }
   return home + "/" + fallback;
+}
+
+std::string find_program(const Env& env, const std::string& name) {
+  std::string path = env("PATH");
+  if (path.empty()) path = "/bin:/usr/bin";  // what exec uses when PATH is unset
+  for (size_t at = 0; at <= path.size();) {
+    size_t end = path.find(':', at);
+    if (end == std::string::npos) end = path.size();
+    std::string folder = path.substr(at, end - at);
+    std::string file = (folder.empty() ? "." : folder) + "/" + name;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0) return file;
+    at = end + 1;
+  }
+  return {};
+}
+
+FileText read_file(const std::string& path) {
+  FileText out;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    out.error = errno;
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    out.error = EISDIR;
+    return out;
+  }
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) out.error = errno;
+    if (n <= 0) break;
+    out.text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (out.error) out.text.clear();
+  return out;
+}
+
+std::string read_error_text(int error) {
+  if (error == EISDIR) return "a folder, not a file";
+  return std::string("cannot be read: ") + std::strerror(error);
 }
 
 bool write_all(int fd, const void* data, size_t size) {

@@ -19,6 +19,18 @@ std::string user_folder(const Env& env, const std::string& key, const std::strin
 // The value of one entry in the text of a user-dirs.dirs file, $HOME expanded; "" if absent.
 std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home);
 
+// The first executable file of that name in the folders of $PATH, or "".
+std::string find_program(const Env& env, const std::string& name);
+
+// The whole content of a file, or the errno of why it could not be read (EISDIR for a folder).
+struct FileText {
+  std::string text;
+  int error = 0;
+};
+FileText read_file(const std::string& path);
+// A read error in words: "a folder, not a file", or "cannot be read: " and the system's reason.
+std::string read_error_text(int error);
+
 // Writes all of data to fd, going on after interrupted and partial writes; false on error.
 bool write_all(int fd, const void* data, size_t size);
 

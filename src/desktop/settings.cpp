@@ -1,9 +1,9 @@
 #include "desktop/settings.h"
 
 #include <cctype>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "desktop/folders.h"
+#include "desktop/json_object.h"
 
 namespace desktop {
 
@@ -38,9 +38,9 @@ bool is_web_address(const std::string& url) {
 
 SettingsResult parse_settings(const std::string& text, const std::string& name) {
   SettingsResult r;
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    r.error = name + ": not a JSON object";
+  JsonObject j = read_json_object(text);
+  if (!j.error.empty()) {
+    r.error = name + ": " + j.error;
     return r;
   }
   const std::pair<const char*, std::string*> fields[] = {
@@ -51,30 +51,28 @@ SettingsResult parse_settings(const std::string& text, const std::string& name) 
       {"licence_host", &r.hosts.licence},
   };
   for (auto [key, out] : fields) {
-    auto it = j.find(key);
-    if (it == j.end()) {
+    auto it = j.members.find(key);
+    if (it == j.members.end()) {
       r.error = name + ": \"" + key + "\" is missing";
       return r;
     }
-    if (!it->is_string() || !is_host_name(it->get<std::string>())) {
+    if (!it->second || !is_host_name(*it->second)) {
       r.error = name + ": \"" + key + "\" is not a host name";
       return r;
     }
-    *out = it->get<std::string>();
+    *out = *it->second;
   }
   return r;
 }
 
 SettingsResult load_settings(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileText file = read_file(path);
+  if (file.error) {
     SettingsResult r;
-    r.error = path + ": cannot be read";
+    r.error = path + ": " + read_error_text(file.error);
     return r;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_settings(ss.str(), path);
+  return parse_settings(file.text, path);
 }
 
 }  // namespace desktop

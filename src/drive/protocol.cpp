@@ -169,7 +169,7 @@ std::vector<std::string> Protocol::run(const std::string& line) {
     return {asked + " " + hex8(p.at(static_cast<int>(x), static_cast<int>(y)))};
   }
   if (cmd == "store" && need(2)) {
-    auto v = h_.stage().services().store->read(a[1], a[2]);
+    auto v = h_.stage().services().store->read(a[1], a[2]).value;
     return {a[1] + "." + a[2] + (v ? "=" + *v : " absent")};
   }
   if (cmd == "quit?" && need(0)) return {std::string("quit ") + (h_.control.quit_asked ? "yes" : "no")};

@@ -37,9 +37,17 @@ int usage() {
 
 class SdlBrowser : public rt::BrowserService {
  public:
-  void open(const std::string& url) override {
+  rt::Status open(const std::string& url) override {
     // Only web pages: an address of another kind would have the desktop open a file or run a handler.
-    if (desktop::is_web_address(url)) SDL_OpenURL(url.c_str());
+    if (!desktop::is_web_address(url)) return rt::Status::fail("not a web address");
+#ifdef __linux__
+    // SDL hands the page to xdg-open in a process it does not wait for, so it cannot tell
+    // when there is none.
+    if (desktop::find_program(desktop::process_env(), "xdg-open").empty())
+      return rt::Status::fail("no xdg-open on PATH to hand it to a browser");
+#endif
+    if (SDL_OpenURL(url.c_str()) != 0) return rt::Status::fail(SDL_GetError());
+    return {};
   }
 };
 

@@ -21,16 +21,22 @@ void RecordingSound::stop(int channel) {
   events.push_back("stop #" + std::to_string(channel));
 }
 
-std::optional<std::string> MemoryStore::read(std::string_view store, std::string_view key) {
+StoreRead MemoryStore::read(std::string_view store, std::string_view key) {
   auto it = values.find(std::string(store) + "." + std::string(key));
-  if (it == values.end()) return std::nullopt;
-  return it->second;
+  if (it == values.end()) return {};
+  return {it->second, {}};
 }
 
-bool MemoryStore::write(std::string_view store, std::string_view key, std::string_view value) {
-  if (fail_writes) return false;
+Status MemoryStore::write(std::string_view store, std::string_view key, std::string_view value) {
+  if (fail_writes) return Status::fail(std::string(store) + ": the store is full");
   values[std::string(store) + "." + std::string(key)] = std::string(value);
-  return true;
+  return {};
+}
+
+Status RecordingBrowser::open(const std::string& url) {
+  if (fail_opens) return Status::fail("no browser");
+  urls.push_back(url);
+  return {};
 }
 
 bool RecordingPhotos::add(const Image& picture) {

@@ -29,8 +29,8 @@ class RecordingSound : public SoundService {
 
 class MemoryStore : public StoreService {
  public:
-  std::optional<std::string> read(std::string_view store, std::string_view key) override;
-  bool write(std::string_view store, std::string_view key, std::string_view value) override;
+  StoreRead read(std::string_view store, std::string_view key) override;
+  Status write(std::string_view store, std::string_view key, std::string_view value) override;
   std::map<std::string, std::string> values;  // "store.key" -> value
   bool fail_writes = false;
 };
@@ -64,8 +64,9 @@ class ScriptedPermission : public PermissionService {
 
 class RecordingBrowser : public BrowserService {
  public:
-  void open(const std::string& url) override { urls.push_back(url); }
-  std::vector<std::string> urls;
+  Status open(const std::string& url) override;
+  std::vector<std::string> urls;  // pages opened
+  bool fail_opens = false;
 };
 
 class RecordingLog : public LogService {

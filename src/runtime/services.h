@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/image.h"
 
@@ -23,12 +24,28 @@ class SoundService {
   virtual void stop(int channel) = 0;
 };
 
+// The outcome of a request to the outside world: empty when it was done, otherwise why not,
+// in words for the debug log.
+struct Status {
+  std::string error;
+  bool ok() const { return error.empty(); }
+  explicit operator bool() const { return ok(); }
+  static Status fail(std::string why) { return {std::move(why)}; }
+};
+
+// What a store read found. A store that is there but cannot be read holds nothing; `error`
+// then says why.
+struct StoreRead {
+  std::optional<std::string> value;
+  std::string error;
+};
+
 // A named local key-value store that survives restarts. Values are stored as text.
 class StoreService {
  public:
   virtual ~StoreService() = default;
-  virtual std::optional<std::string> read(std::string_view store, std::string_view key) = 0;
-  virtual bool write(std::string_view store, std::string_view key, std::string_view value) = 0;
+  virtual StoreRead read(std::string_view store, std::string_view key) = 0;
+  virtual Status write(std::string_view store, std::string_view key, std::string_view value) = 0;
 };
 
 class PhotoLibrary {
@@ -60,7 +77,7 @@ class PermissionService {
 class BrowserService {
  public:
   virtual ~BrowserService() = default;
-  virtual void open(const std::string& url) = 0;
+  virtual Status open(const std::string& url) = 0;
 };
 
 class LogService {

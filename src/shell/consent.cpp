@@ -17,12 +17,18 @@ constexpr const char* kMenu = "Settingboxes.GDPR_Menu";
 std::optional<std::string> stored_choice(app::AppContext& ctx) {
   auto* store = ctx.services().store;
   if (!store) return std::nullopt;
-  return store->read(kConsentStore, kConsentKey);
+  rt::StoreRead stored = store->read(kConsentStore, kConsentKey);
+  if (!stored.error.empty()) ctx.trace("consent store not read: " + stored.error);
+  return stored.value;
 }
 
+// A refused write leaves the choice holding for this run only; the log says why the next
+// run will ask again.
 void store_choice(app::AppContext& ctx, const char* value) {
-  // Nothing is reported when the device refuses the write; the choice holds for this run.
-  if (auto* store = ctx.services().store) store->write(kConsentStore, kConsentKey, value);
+  auto* store = ctx.services().store;
+  if (!store) return;
+  if (rt::Status written = store->write(kConsentStore, kConsentKey, value); !written)
+    ctx.trace("consent choice not stored: " + written.error);
 }
 
 void HideGDPRMenu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, false); }

@@ -59,7 +59,9 @@ std::string link_address(const LinkHosts& hosts, Link link) {
 void open_link(app::AppContext& ctx, Link link) {
   std::string address = link_address(link_hosts(ctx), link);
   if (address.empty()) return;
-  if (auto* browser = ctx.services().browser) browser->open(address);
+  auto* browser = ctx.services().browser;
+  if (!browser) return;
+  if (rt::Status opened = browser->open(address); !opened) ctx.trace("link not opened: " + address + ": " + opened.error);
 }
 
 }  // namespace shell

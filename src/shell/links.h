@@ -25,7 +25,8 @@ LinkHosts& link_hosts(app::AppContext& ctx);
 // so a setting can never turn a link into another kind of address.
 std::string link_address(const LinkHosts& hosts, Link link);
 
-// Opens the page in a new browser window; nothing opens for an unusable host.
+// Opens the page in a new browser window; nothing opens for an unusable host. A page the
+// browser cannot open leaves one trace line saying why.
 void open_link(app::AppContext& ctx, Link link);
 
 }  // namespace shell
