@@ -62,6 +62,9 @@ struct RigInfo {
   const CharacterStyle& style;
   Body body;
   bool own_arms = false, own_legs = false;
+  // The front hair lies below the full hairdo in the stacking order, so the hairdo leaves the
+  // forehead open for it.
+  bool fringe_under_hairdo = false;
 };
 
 // Shapes helpers.
@@ -86,6 +89,9 @@ void grown(Shapes& shapes, int round);
 // A pseudo-random number in [0, 1) fixed by its arguments, for jitter that never changes
 // between builds.
 double hash01(int a, int b, int c = 0);
+
+// A furry character's face fur (mask, cheek tufts, muzzle) and ears, for the nose slot.
+Shapes face_fur(const RigInfo& r);
 
 // Part drawers, one per family; each returns the drawing of one slot frame.
 Shapes draw_skin(const RigInfo& r, const SlotArt& a);

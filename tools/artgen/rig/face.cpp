@@ -17,7 +17,8 @@ int round_of(int variant, int kinds) { return (variant - 1) / kinds; }
 Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const double x = b.cx, y = b.nose_y, k = 1 + 0.15 * round_of(a.variant, 8);
-  Shapes out;
+  // On a furry face the skin colour reaches the nose alone, so the nose wears the face fur.
+  Shapes out = r.style.fur ? face_fur(r) : Shapes{};
   switch ((pick(a.variant, 8) + r.style.face_start) % 8) {
     case 0:  // small button
       out.push_back(curve({x - 8 * k, y + 2, x, y + 7 * k, x + 8 * k, y + 2}, kInk, 2.5f));
@@ -298,12 +299,18 @@ Shapes draw_piercing(const RigInfo& r, const SlotArt& a) {
   // Each item of the family starts four kinds on, so the slots never show the same piercing.
   const int kind = ((a.item - 1) * 4 + (a.variant - 1)) % 9;
   Shapes out;
-  const Style ring = outline(kDark, 3.5f);
-  const double ear_x = b.cx + b.rx + 8, ear_y = b.eye_y + 30;
+  // Rings are white bands edged in ink, so a tint shows on them.
+  auto ring = [&](double x, double y, double rx, double ry) {
+    out.push_back(ellipse(x, y, rx, ry, outline(kInk, 6)));
+    out.push_back(ellipse(x, y, rx, ry, outline(kWhite, 2.5f)));
+  };
+  // Ear piercings go on the ear the character has: beside the face, or a cat's ear on top.
+  const bool cat = r.style.ears == Ears::Cat;
+  const double ear_x = cat ? b.cx + b.rx * 0.9 : b.cx + b.rx + 8, ear_y = cat ? b.cy - b.ry + 16 : b.eye_y + 30;
   switch (kind) {
-    case 0: out.push_back(ellipse(ear_x, ear_y + 8, 8, 9, ring)); break;  // ear ring
-    case 1: out.push_back(ellipse(b.cx + 8, b.nose_y + 8, 5, 5, ring)); break;  // nose ring
-    case 2: out.push_back(ellipse(b.cx + 12, b.mouth_y + 10, 6, 6, ring)); break;  // lip ring
+    case 0: ring(ear_x, ear_y + 8, 8, 9); break;  // ear ring
+    case 1: ring(b.cx + 8, b.nose_y + 8, 5, 5); break;  // nose ring
+    case 2: ring(b.cx + 12, b.mouth_y + 10, 6, 6); break;  // lip ring
     case 3:  // eyebrow studs
       for (int i = 0; i < 2; ++i) out.push_back(ellipse(b.cx + r.style.eye_dx + 20 + i * 10, b.brow_y - 12 + i * 4, 3.5, 3.5, kSoft));
       break;
