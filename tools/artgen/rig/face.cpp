@@ -301,8 +301,8 @@ Shapes draw_piercing(const RigInfo& r, const SlotArt& a) {
   Shapes out;
   // Rings are white bands edged in ink, so a tint shows on them.
   auto ring = [&](double x, double y, double rx, double ry) {
-    out.push_back(ellipse(x, y, rx, ry, outline(kInk, 6)));
-    out.push_back(ellipse(x, y, rx, ry, outline(kWhite, 2.5f)));
+    out.push_back(ellipse(x, y, rx, ry, outline(kInk, 7)));
+    out.push_back(ellipse(x, y, rx, ry, outline(kWhite, 3.5f)));
   };
   // Ear piercings go on the ear the character has: beside the face, or a cat's ear on top.
   const bool cat = r.style.ears == Ears::Cat;

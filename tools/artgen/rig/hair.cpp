@@ -224,7 +224,7 @@ Shapes draw_hairtail(const RigInfo& r, const SlotArt& a) {
       if (l1) out.push_back(blob({b.cx + 20, top - 8, b.cx + 110, top + 10, b.cx + b.rx + 70, b.cy + 80, b.cx + b.rx + 40, top + len,
                                   b.cx + b.rx + 24, b.cy + 60, b.cx + 60, top + 30},
                                  kMain));
-      else out.push_back(ellipse(b.cx + 40, top + 2, 22, 16, kSoft));
+      else out.push_back(round_rect(b.cx + b.rx + 22, b.cy + 62, 50, 16, 6, kMain));  // a tie where the tail shows
       break;
     case 1:  // twin tails
       if (l1) add(blob({b.cx + b.rx * 0.7, top + 10, b.cx + b.rx + 60, top + 30, b.cx + b.rx + 70, top + len, b.cx + b.rx + 40, top + len + 30,

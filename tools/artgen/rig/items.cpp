@@ -35,7 +35,7 @@ Shapes hat(const Body& b, int v, int layer) {
   switch (v % 7) {
     case 0:  // top hat
       if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 40, 16, kMain)); o.push_back(round_rect(cx - 62, top - 76, 124, 106, 10, kMain)); }
-      else o.push_back(rect(cx - 62, brim_y - 44, 124, 22, kSoft));
+      else o.push_back(rect(cx - 62, top - 62, 124, 22, kSoft));  // the band, above the hair
       break;
     case 1:  // beret
       if (layer == 1) o.push_back(blob({cx - b.rx - 10, top + 24, cx - 30, top - 40, cx + 60, top - 44, cx + b.rx + 40, top - 4, cx + b.rx, top + 30}, kMain));
@@ -67,7 +67,8 @@ Shapes hat(const Body& b, int v, int layer) {
 
 Shapes crown(const Body& b, int v, int layer) {
   Shapes o;
-  const double cx = b.cx, base = b.cy - b.ry + 18, w = 70 - 8 * (v % 3), h = 40 + 14 * (v % 4);
+  // The base sits on top of the hair, which is drawn above it.
+  const double cx = b.cx, base = b.cy - b.ry - 28, w = 70 - 8 * (v % 3), h = 40 + 14 * (v % 4);
   if (layer == 1) {
     Pts p = {cx - w, base};
     const int spikes = 3 + v % 4;
@@ -202,11 +203,17 @@ Shapes earrings(const Body& b, int v, int layer) {
   const double x = b.cx + b.rx + 8, y = b.eye_y + 38;
   if (layer == 1) {
     switch (k) {
-      case 0: right.push_back(ellipse(x, y + 16, 14, 16, outline(kInk, 4))); break;
+      case 0:  // a hoop: a white band edged in ink, so a tint shows on it
+        right.push_back(ellipse(x, y + 16, 14, 16, outline(kInk, 8)));
+        right.push_back(ellipse(x, y + 16, 14, 16, outline(kWhite, 4)));
+        break;
       case 1: right.push_back(blob({x, y, x + 10, y + 24, x, y + 40, x - 10, y + 24}, kMain)); break;
       case 2: right.push_back(line({x, y, x, y + 50}, kInk, 3)); right.push_back(ellipse(x, y + 56, 8, 8, kMain)); break;
       case 3: right.push_back(blob({x, y, x + 12, y + 20, x + 4, y + 70, x - 8, y + 20}, kMain)); break;
-      case 4: right.push_back(curve(arc(x, y + 16, 14, 14, -60, 200, 6), kInk, 5)); break;
+      case 4:
+        right.push_back(curve(arc(x, y + 16, 14, 14, -60, 200, 6), kInk, 9));
+        right.push_back(curve(arc(x, y + 16, 14, 14, -60, 200, 6), kWhite, 4.5f));
+        break;
       default: right.push_back(star(x, y + 16, 12, 5, 4, kMain)); break;
     }
   } else {
