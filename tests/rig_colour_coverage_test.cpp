@@ -22,23 +22,35 @@ const rt::ColourTransform kSwatch{1, 0.1, 0.1, 1, 0, 0, 0, 0};
 // Paints everything a slot draws, outlines too, in a colour no art uses.
 const rt::ColourTransform kSolid{0, 0, 0, 1, 255, 0, 255, 0};
 
+// The rig's box on screen: nothing outside it changes, so the counts look only here.
+struct Box {
+  int x0, y0, x1, y1;
+};
+
 // A pixel a person sees change: a channel moves further than a dark outline does under a tint.
-int changed(const rt::Image& a, const rt::Image& b) {
+int changed(const rt::Image& a, const rt::Image& b, const Box& box) {
   int n = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i)
-    for (int sh : {0, 8, 16})
-      if (std::abs(int((a.pixels[i] >> sh) & 0xff) - int((b.pixels[i] >> sh) & 0xff)) > 48) {
-        ++n;
-        break;
-      }
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) {
+      const uint32_t p = a.at(x, y), q = b.at(x, y);
+      for (int sh : {0, 8, 16})
+        if (std::abs(int((p >> sh) & 0xff) - int((q >> sh) & 0xff)) > 48) {
+          ++n;
+          break;
+        }
+    }
   return n;
 }
 
-int solid_pixels(const rt::Image& img) {
-  return int(std::count_if(img.pixels.begin(), img.pixels.end(), [](uint32_t p) {
-    const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-    return r >= 200 && b >= 200 && g <= 60;
-  }));
+int solid_pixels(const rt::Image& img, const Box& box) {
+  int n = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) {
+      const uint32_t p = img.at(x, y);
+      const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+      n += r >= 200 && b >= 200 && g <= 60;
+    }
+  return n;
 }
 
 // What one code's swatch does on screen, in pixels: how many change, how many of the slots'
@@ -79,6 +91,9 @@ class RigColour : public ::testing::TestWithParam<int> {
     h->advance(400);  // the first layout pass places the rig
     rt::Clip* rig = h->root().child(c.rig);
     auto picture = [&] { return h->capture.capture(h->root(), kWidth, kHeight); };
+    const rt::Rect r = rig->global_bounds();
+    const Box box{std::clamp(int(r.x0), 0, kWidth), std::clamp(int(r.y0), 0, kHeight), std::clamp(int(r.x1) + 1, 0, kWidth),
+                  std::clamp(int(r.y1) + 1, 0, kHeight)};
     const rt::Image startup = picture();
     std::map<std::string_view, panels::Frames> meaning;
     for (const auto& s : *c.slots) meaning[s.path] = s.meaning;
@@ -110,9 +125,9 @@ class RigColour : public ::testing::TestWithParam<int> {
           }
         };
         paint(kSwatch);
-        Figure f{cell.code, layer, changed(before, picture()), 0, 0};
+        Figure f{cell.code, layer, changed(before, picture(), box), 0, 0};
         paint(kSolid);
-        f.shown = solid_pixels(picture());
+        f.shown = solid_pixels(picture(), box);
         // Only the code's slots and the clips that hold them.
         std::vector<rt::Clip*> hidden;
         std::function<bool(rt::Clip&)> keep = [&](rt::Clip& clip) {
@@ -126,7 +141,7 @@ class RigColour : public ::testing::TestWithParam<int> {
           return any;
         };
         keep(*rig);
-        f.drawn = solid_pixels(picture());
+        f.drawn = solid_pixels(picture(), box);
         for (rt::Clip* s : hidden) s->set_visible(true);
         for (auto [s, t] : colours) s->set_colour(t);
         for (auto [s, fr] : frames) s->goto_and_stop(fr);
