@@ -21,9 +21,11 @@ Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
   Shapes out = r.style.fur ? face_fur(r) : Shapes{};
   switch ((pick(a.variant, 8) + r.style.face_start) % 8) {
     case 0:  // small button
+      out.push_back(ellipse(x, y, 9 * k, 6 * k, shade(kLight)));
       out.push_back(curve({x - 8 * k, y + 2, x, y + 7 * k, x + 8 * k, y + 2}, kInk, 2.5f));
       break;
     case 1:  // hooked line
+      out.push_back(blob({x + 2, y - 24 * k, x + 8 * k, y - 4, x + 11 * k, y + 5, x + 1, y + 6}, shade(kLight)));
       out.push_back(curve({x + 2, y - 26 * k, x + 8 * k, y - 4, x + 12 * k, y + 6, x, y + 8}, kInk, 2.5f));
       break;
     case 2:  // soft triangle
@@ -43,10 +45,12 @@ Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
       out.push_back(curve({x, y + 8 * k, x, y + 14 * k}, kInk, 2));
       break;
     case 6:  // two dots
+      out.push_back(ellipse(x, y + 1, 10 * k, 7, shade(kLight)));
       out.push_back(ellipse(x - 5 * k, y + 2, 2.5 * k, 3, kInkFill));
       out.push_back(ellipse(x + 5 * k, y + 2, 2.5 * k, 3, kInkFill));
       break;
     default:  // broad with nostril wings
+      out.push_back(blob({x - 13 * k, y, x, y - 8, x + 13 * k, y, x, y + 8}, shade(kLight)));
       out.push_back(curve({x - 14 * k, y - 2, x - 10 * k, y + 7, x, y + 9, x + 10 * k, y + 7, x + 14 * k, y - 2}, kInk, 2.5f));
       out.push_back(curve({x - 3, y - 22 * k, x - 5, y - 8}, kShade, 2.5f));
       break;
@@ -317,10 +321,10 @@ Shapes draw_piercing(const RigInfo& r, const SlotArt& a) {
     case 4:  // studs along the ear
       for (int i = 0; i < 3; ++i) out.push_back(ellipse(ear_x - 2 + i * 2, ear_y - 24 + i * 12, 3.5, 3.5, kSoft));
       break;
-    case 5: out.push_back(curve({b.cx - 6, b.nose_y + 9, b.cx, b.nose_y + 15, b.cx + 6, b.nose_y + 9}, kDark, 3.5f)); break;  // septum
+    case 5: band(out, {b.cx - 6, b.nose_y + 9, b.cx, b.nose_y + 15, b.cx + 6, b.nose_y + 9}, 3.5); break;  // septum
     case 6: both(out, ellipse(b.cx + 14, b.mouth_y + 12, 3.5, 3.5, kSoft)); break;  // snake bites
     case 7:  // bar through the top of the ear
-      out.push_back(line({ear_x - 8, ear_y - 34, ear_x + 10, ear_y - 14}, kDark, 3));
+      band(out, {ear_x - 8, ear_y - 34, ear_x + 10, ear_y - 14}, 3);
       out.push_back(ellipse(ear_x - 8, ear_y - 34, 4, 4, kSoft));
       out.push_back(ellipse(ear_x + 10, ear_y - 14, 4, 4, kSoft));
       break;

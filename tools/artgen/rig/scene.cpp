@@ -88,7 +88,7 @@ Shapes draw_effect(const RigInfo& r, const SlotArt& a) {
         auto [x, y] = spot(seed, i);
         for (int k = 0; k < 3; ++k) {
           double t = k * kPi / 3, s = 14;
-          out.push_back(line({x - s * std::cos(t), y - s * std::sin(t), x + s * std::cos(t), y + s * std::sin(t)}, kDark, 3));
+          band(out, {x - s * std::cos(t), y - s * std::sin(t), x + s * std::cos(t), y + s * std::sin(t)}, 3);
         }
       }
       break;
