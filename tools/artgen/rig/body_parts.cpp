@@ -150,6 +150,8 @@ Shapes face_fur(const RigInfo& r) {
   // The muzzle: two round pads under the nose.
   both(out, ellipse(b.cx + 17, b.mouth_y - 10, 21, 15, kThin));
   for (int i = 0; i < 3; ++i) both(out, ellipse(b.cx + 12 + 8 * i, b.mouth_y - 12 + 4 * (i % 2), 1.8, 1.8, kInkFill));
+  for (int i = -1; i <= 1; ++i)  // whiskers
+    both(out, curve({b.cx + 34, b.mouth_y - 12 + 5 * i, b.cx + b.rx * 0.8, b.mouth_y - 16 + 10 * i, b.cx + b.rx * 1.15, b.mouth_y - 22 + 16 * i}, kInk, 2));
   return out;
 }
 
