@@ -149,7 +149,6 @@ Shapes face_fur(const RigInfo& r) {
   }
   // The muzzle: two round pads under the nose.
   both(out, ellipse(b.cx + 17, b.mouth_y - 10, 21, 15, kThin));
-  for (int i = 0; i < 3; ++i) both(out, ellipse(b.cx + 12 + 8 * i, b.mouth_y - 12 + 4 * (i % 2), 1.8, 1.8, kInkFill));
   for (int i = -1; i <= 1; ++i)  // whiskers
     both(out, curve({b.cx + 34, b.mouth_y - 12 + 5 * i, b.cx + b.rx * 0.8, b.mouth_y - 16 + 10 * i, b.cx + b.rx * 1.15, b.mouth_y - 22 + 16 * i}, kInk, 2));
   return out;
@@ -199,15 +198,20 @@ Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
       {{0.14, 0.23}, {0.36, 0.45}, {0.6, 0.69}, {0.8, 0.89}},  // stripes
   };
   const Limb l = arm ? arm_of(b, w) : leg_of(b, w);
+  // Short stretches are near straight: corners cost less to store than curves.
+  auto piece = [&](double t0, double t1, double grow) {
+    const Pts p = limb_outline(l, t0, t1, grow, grow);
+    return t1 - t0 < 0.3 ? polygon(p, kMain) : blob(p, kMain);
+  };
   if (a.layer == 1) {
     out = arm ? arm_shapes(b, w, kMain) : leg_shapes(b, w, kMain);
     out.erase(out.begin());  // the whole limb, drawn here in pieces between the bands
     double from = 0;
     for (const auto& [t0, t1] : kBands[kind]) {
-      out.push_back(blob(limb_outline(l, from, t0), kMain));
+      out.push_back(piece(from, t0, 0));
       from = t1;
     }
-    out.push_back(blob(limb_outline(l, from, 1), kMain));
+    out.push_back(piece(from, 1, 0));
     if (kind == 2) {  // jointed, mechanical
       out.push_back(ellipse(ex, ey, w * 0.42, w * 0.42, kSoft));
       out.push_back(ellipse(ex, ey, w * 0.16, w * 0.16, shade(kShade)));
@@ -219,7 +223,7 @@ Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
       }
     }
   } else if (a.layer == 2) {
-    for (const auto& [t0, t1] : kBands[kind]) out.push_back(blob(limb_outline(l, t0 - 0.02, t1 + 0.02, 3, 3), kMain));
+    for (const auto& [t0, t1] : kBands[kind]) out.push_back(piece(t0 - 0.02, t1 + 0.02, 3));
     if (kind == 1) out.push_back(curve({ex - w * 0.4, ey - 30, ex + w * 0.4, ey - 34}, kShade, 3));
   } else {
     // Fur: tufts along the outer edge and at the end of the limb.

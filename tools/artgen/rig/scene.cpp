@@ -86,10 +86,7 @@ Shapes draw_effect(const RigInfo& r, const SlotArt& a) {
     case 8:  // snowflakes
       for (int i = 0; i < 10; ++i) {
         auto [x, y] = spot(seed, i);
-        for (int k = 0; k < 3; ++k) {
-          double t = k * kPi / 3, s = 14;
-          band(out, {x - s * std::cos(t), y - s * std::sin(t), x + s * std::cos(t), y + s * std::sin(t)}, 3);
-        }
+        out.push_back(star(x, y, 16, 6, 6, kMain));
       }
       break;
     case 9:  // music notes
