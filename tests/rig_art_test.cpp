@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "colour/tables.h"
 #include "drive/harness.h"
 #include "panels/characters.h"
 
@@ -117,6 +118,31 @@ TEST(RigArt, StaysInsideTheRigRectangle) {
     EXPECT_EQ(box.x1, 600);
     EXPECT_EQ(box.y1, 900);
     expect_inside(artwork(), *rig, std::string(c->rig));
+  }
+}
+
+// A tint multiplies colours, so it shows on light fills only: every frame of a slot that a
+// colour target code colours has some, whatever variant it draws.
+bool light(uint32_t c) {
+  return ((c >> 16) & 0xff) >= 0xc0 && ((c >> 8) & 0xff) >= 0xc0 && (c & 0xff) >= 0xc0;
+}
+
+TEST(RigArt, EveryFrameOfAColouredSlotHasALightFill) {
+  for (const auto* c : panels::characters()) {
+    const auto& tables = colour::colours_of(*c);
+    for (const auto* cells : {&tables.first, &tables.second})
+      for (const auto& cell : *cells)
+        for (auto path : cell.slots) {
+          const rt::SymbolDef* s = slot_symbol(artwork(), rig_of(*c), path);
+          ASSERT_NE(s, nullptr) << path;
+          for (size_t k = 0; k < s->frames.size(); ++k) {
+            if (s->frames[k].shapes.empty()) continue;
+            bool lit = false;
+            for (const auto& sh : s->frames[k].shapes)
+              lit |= (sh.has_fill && light(sh.fill)) || (sh.has_stroke && light(sh.stroke) && sh.stroke_width >= 2.5f);
+            EXPECT_TRUE(lit) << c->word << " " << path << " frame " << k + 1 << " (code " << cell.code << ")";
+          }
+        }
   }
 }
 

@@ -25,6 +25,18 @@ bool has_part(const panels::Character& c, std::string_view part) {
   return false;
 }
 
+// Whether the first layer of one part lies below the first layer of another (the slot list
+// runs bottom to top, a group's children right after the group).
+bool below(const panels::Character& c, std::string_view lower, std::string_view upper) {
+  int lower_at = -1, upper_at = -1, i = 0;
+  for (const auto& s : *c.slots) {
+    if (s.layer == 1 && s.part == lower && lower_at < 0) lower_at = i;
+    if (s.layer == 1 && s.part == upper && upper_at < 0) upper_at = i;
+    ++i;
+  }
+  return lower_at >= 0 && upper_at > lower_at;
+}
+
 // A slot's name without the character word, split into its stem and trailing number:
 // "CatArmright3" -> ("Armright", 3), "WarriorNose" -> ("Nose", 1).
 std::pair<std::string, int> stem_and_number(const panels::Character& c, std::string_view path) {
@@ -69,7 +81,7 @@ SlotArt slot_art(const panels::Character& c, const CharacterStyle& style, const 
 
 void build_rig(Art& art, const panels::Character& c) {
   const CharacterStyle& style = style_of(c.word);
-  const RigInfo info{style, body_of(style), has_part(c, "arm"), has_part(c, "leg")};
+  const RigInfo info{style, body_of(style), has_part(c, "arm"), has_part(c, "leg"), below(c, "hairfront", "hairfull")};
 
   // The never-framed rectangle that fixes the rig's size whatever its slots show.
   SymbolDef& rig = art.clip(std::string(c.rig) + "_rig", 1);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "draw.h"
 
@@ -33,8 +35,14 @@ void human_ears(Shapes& out, const Body& b, bool pointed) {
 
 void cat_ears(Shapes& out, const Body& b) {
   const double cx = b.cx, top = b.cy - b.ry;
-  both(out, polygon({cx + b.rx * 0.30, top + 14, cx + b.rx * 0.88, top - 62, cx + b.rx * 0.98, top + 46}, kMain));
-  both(out, polygon({cx + b.rx * 0.44, top + 14, cx + b.rx * 0.84, top - 40, cx + b.rx * 0.88, top + 30}, shade(kLight)));
+  both(out, polygon({cx + b.rx * 0.42, top + 8, cx + b.rx * 0.92, top - 62, cx + b.rx * 1.06, top + 44}, kMain));
+  both(out, polygon({cx + b.rx * 0.54, top + 8, cx + b.rx * 0.89, top - 40, cx + b.rx * 0.97, top + 28}, shade(kLight)));
+}
+
+// A colour a step darker, for shading drawn in a fixed tone.
+uint32_t darker(uint32_t c, double k) {
+  auto ch = [&](int sh) { return uint32_t(((c >> sh) & 0xff) * k) << sh; };
+  return (c & 0xff000000u) | ch(16) | ch(8) | ch(0);
 }
 
 }  // namespace
@@ -90,28 +98,59 @@ Shapes leg_shapes(const Body& b, double width, Style st) {
 
 Shapes draw_skin(const RigInfo& r, const SlotArt&) {
   const Body& b = r.body;
+  // Fur keeps its own tone: no swatch reaches this clip.
+  const Style main = r.style.fur ? Style{r.style.fur, kInk, 3} : kMain;
+  const uint32_t light = r.style.fur ? darker(r.style.fur, 0.9) : kLight;
   Shapes out;
   if (!r.own_legs)
-    for (const auto& s : leg_shapes(b, b.leg_w, kMain)) both(out, s);
+    for (const auto& s : leg_shapes(b, b.leg_w, main)) both(out, s);
   if (!r.own_arms)
-    for (const auto& s : arm_shapes(b, b.arm_w, kMain)) both(out, s);
+    for (const auto& s : arm_shapes(b, b.arm_w, main)) both(out, s);
   // The neck goes under the shoulders' outline, which then reads as the base of the neck.
   out.push_back(blob({b.cx - b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2 + 4, b.shoulder_y + 6,
                       b.cx - b.neck_w / 2 - 4, b.shoulder_y + 6},
-                     kMain));
+                     main));
   out.push_back(blob(sym({b.cx, b.shoulder_y - 14, b.cx + b.neck_w / 2 + 10, b.shoulder_y - 10, b.shoulder_x - 10, b.shoulder_y + 2,
                           b.shoulder_x + 2, b.shoulder_y + 30, b.shoulder_x - 12, b.shoulder_y + 80, b.waist_x, b.waist_y,
                           b.hip_x, b.hip_y, b.hip_x - 10, b.crotch_y - 10, b.cx + 14, b.crotch_y, b.cx, b.crotch_y + 2}),
-                     kMain));
+                     main));
   out.push_back(curve({b.cx - 40, b.shoulder_y + 14, b.cx - 14, b.shoulder_y + 20}, kShade, 2.5f));
   out.push_back(curve({b.cx + 40, b.shoulder_y + 14, b.cx + 14, b.shoulder_y + 20}, kShade, 2.5f));
   out.push_back(ellipse(b.cx, b.waist_y + 14, 3, 5, shade(kShade)));
   out.push_back(polygon({b.cx - b.neck_w / 2 + 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5,
                          b.chin_y + 12, b.cx, b.chin_y + 20, b.cx - b.neck_w / 2 + 1.5, b.chin_y + 12},
-                        shade(kLight)));
+                        shade(light)));
+  if (r.style.ears == Ears::Cat) {
+    if (!r.style.fur) cat_ears(out, b);  // fur: the nose slot draws them with the face fur
+  } else {
+    human_ears(out, b, r.style.ears == Ears::Pointed);
+  }
+  out.push_back(blob(head_outline(r.style, b), main));
+  return out;
+}
+
+Shapes face_fur(const RigInfo& r) {
+  const Body& b = r.body;
+  Shapes out;
   if (r.style.ears == Ears::Cat) cat_ears(out, b);
-  else human_ears(out, b, r.style.ears == Ears::Pointed);
-  out.push_back(blob(head_outline(r.style, b), kMain));
+  // The mask: the face inside the head's outline, up to a brow line that leaves the fringe
+  // above it in view; fill only, so the head's outline stays the face's edge.
+  Pts mask = head_outline(r.style, b);
+  for (size_t i = 0; i < mask.size(); i += 2) {
+    const double u = (mask[i] - b.cx) / b.rx;
+    mask[i] = b.cx + (mask[i] - b.cx) * 0.965;
+    mask[i + 1] = std::max(b.cy + 0.1 * b.ry + (mask[i + 1] - b.cy - 0.1 * b.ry) * 0.965, b.cy - b.ry * (0.2 - 0.16 * std::abs(u)));
+  }
+  out.push_back(blob(mask, shade(kWhite)));
+  // Tufts at the cheeks, over the head's outline.
+  for (int i = 0; i < 3; ++i) {
+    const double y = b.cy + b.ry * (0.18 + 0.2 * i), x = b.cx + b.rx * (0.97 - 0.08 * i);
+    both(out, polygon({x - 8, y - 14, x + 16 - 3 * i, y + 2, x - 6, y + 12}, kMain));
+  }
+  // The muzzle: two round pads under the nose.
+  both(out, ellipse(b.cx + 17, b.mouth_y - 10, 21, 15, kThin));
+  for (int i = -1; i <= 1; ++i)  // whiskers
+    both(out, curve({b.cx + 34, b.mouth_y - 12 + 5 * i, b.cx + b.rx * 0.8, b.mouth_y - 16 + 10 * i, b.cx + b.rx * 1.15, b.mouth_y - 22 + 16 * i}, kInk, 2));
   return out;
 }
 
@@ -150,8 +189,29 @@ Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
   Shapes out;
   const double ex = arm ? b.elbow_x : b.knee_x, ey = arm ? b.elbow_y : b.knee_y;
   const double ox = arm ? b.wrist_x : b.ankle_x, oy = arm ? b.wrist_y : b.ankle_y;
+  // Where along the limb (0 root .. 1 end) the second layer's bands lie. The first layer leaves
+  // them open, so the bands show whichever of the two lies above.
+  static const std::vector<std::pair<double, double>> kBands[] = {
+      {{0.74, 0.9}},                                        // a wrap at wrist or ankle
+      {{0.2, 0.5}},                                         // an armoured plate on the upper limb
+      {{0.58, 0.67}, {0.73, 0.82}, {0.88, 0.97}},           // segment plates
+      {{0.14, 0.23}, {0.36, 0.45}, {0.6, 0.69}, {0.8, 0.89}},  // stripes
+  };
+  const Limb l = arm ? arm_of(b, w) : leg_of(b, w);
+  // Short stretches are near straight: corners cost less to store than curves.
+  auto piece = [&](double t0, double t1, double grow) {
+    const Pts p = limb_outline(l, t0, t1, grow, grow);
+    return t1 - t0 < 0.3 ? polygon(p, kMain) : blob(p, kMain);
+  };
   if (a.layer == 1) {
     out = arm ? arm_shapes(b, w, kMain) : leg_shapes(b, w, kMain);
+    out.erase(out.begin());  // the whole limb, drawn here in pieces between the bands
+    double from = 0;
+    for (const auto& [t0, t1] : kBands[kind]) {
+      out.push_back(piece(from, t0, 0));
+      from = t1;
+    }
+    out.push_back(piece(from, 1, 0));
     if (kind == 2) {  // jointed, mechanical
       out.push_back(ellipse(ex, ey, w * 0.42, w * 0.42, kSoft));
       out.push_back(ellipse(ex, ey, w * 0.16, w * 0.16, shade(kShade)));
@@ -163,31 +223,8 @@ Shapes limb(const RigInfo& r, const SlotArt& a, bool arm) {
       }
     }
   } else if (a.layer == 2) {
-    switch (kind) {
-      case 0:  // a wrap at wrist or ankle
-        out.push_back(taper(ox + (ex - ox) * 0.25, oy + (ey - oy) * 0.25, w * 0.78, ox, oy - 4, w * 0.74, kSoft));
-        break;
-      case 1:  // armoured plate on the upper limb
-        out.push_back(blob({ex - w * 0.6, ey - 50, ex + w * 0.5, ey - 56, ex + w * 0.62, ey - 6, ex, ey + 8, ex - w * 0.6, ey - 4}, kSoft));
-        out.push_back(curve({ex - w * 0.4, ey - 30, ex + w * 0.4, ey - 34}, kShade, 3));
-        break;
-      case 2:  // segment plates
-        for (int i = 0; i < 3; ++i) {
-          double t = 0.2 + 0.3 * i;
-          double x = ex + (ox - ex) * t, y = ey + (oy - ey) * t;
-          out.push_back(round_rect(x - w * 0.38, y - 9, w * 0.76, 18, 6, kSoft));
-        }
-        break;
-      default:  // stripes
-        for (int i = 0; i < 4; ++i) {
-          double t = 0.15 + 0.22 * i;
-          double x = (arm ? b.shoulder_x : b.knee_x - 8) + ((ex - (arm ? b.shoulder_x : b.knee_x - 8)) * t * 2);
-          double y = (arm ? b.shoulder_y + 20 : b.hip_y) + (ey - (arm ? b.shoulder_y + 20 : b.hip_y)) * t * 2;
-          if (t > 0.5) x = ex + (ox - ex) * (t - 0.5) * 2, y = ey + (oy - ey) * (t - 0.5) * 2;
-          out.push_back(blob({x - w * 0.42, y - 4, x + w * 0.42, y - 8, x + w * 0.4, y + 4, x - w * 0.4, y + 8}, kSoft));
-        }
-        break;
-    }
+    for (const auto& [t0, t1] : kBands[kind]) out.push_back(piece(t0 - 0.02, t1 + 0.02, 3));
+    if (kind == 1) out.push_back(curve({ex - w * 0.4, ey - 30, ex + w * 0.4, ey - 34}, kShade, 3));
   } else {
     // Fur: tufts along the outer edge and at the end of the limb.
     for (int i = 0; i < 3; ++i) {

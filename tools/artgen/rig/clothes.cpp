@@ -13,12 +13,6 @@ int round_of(int variant, int kinds) { return (variant - 1) / kinds; }
 // Where a character's own table of garments starts, so each cut opens with its own look.
 int cut_start(Cut c) { return int(c) * 2; }
 
-// A band of colour along a line: an outlined ribbon that a tint colours like a fill.
-void band(Shapes& out, const Pts& xy, double width) {
-  out.push_back(curve(xy, kInk, float(width + 5)));
-  out.push_back(curve(xy, kWhite, float(width)));
-}
-
 // Half width of the body's outline at height y (right side), for bands and stripes.
 double body_x(const Body& b, double y, double loose) {
   if (y < b.shoulder_y + 70) return b.shoulder_x - 6 + loose;

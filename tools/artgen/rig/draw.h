@@ -62,6 +62,9 @@ struct RigInfo {
   const CharacterStyle& style;
   Body body;
   bool own_arms = false, own_legs = false;
+  // The front hair lies below the full hairdo in the stacking order, so the hairdo leaves the
+  // forehead open for it.
+  bool fringe_under_hairdo = false;
 };
 
 // Shapes helpers.
@@ -78,6 +81,8 @@ Shapes with_mirrors(const Shapes& right);
 // A tapered stroke from (x0, y0) to (x1, y1), widths w0 and w1, bent sideways by `bend`.
 Shape taper(double x0, double y0, double w0, double x1, double y1, double w1, Style st, double bend = 0);
 Shape curve(const Pts& xy, uint32_t colour = kInk, float width = 3);  // open smooth line
+// A band of colour along a line: an outlined ribbon that a tint colours like a fill.
+void band(Shapes& out, const Pts& xy, double width);
 Shape star(double cx, double cy, double r_out, double r_in, int points, Style st, double turn_deg = -90);
 Shape moved(Shape s, double dx, double dy, double scale = 1, double ox = 0, double oy = 0);
 // Variants past the end of a part's table of kinds repeat a kind at a larger size: scales the
@@ -86,6 +91,9 @@ void grown(Shapes& shapes, int round);
 // A pseudo-random number in [0, 1) fixed by its arguments, for jitter that never changes
 // between builds.
 double hash01(int a, int b, int c = 0);
+
+// A furry character's face fur (mask, cheek tufts, muzzle) and ears, for the nose slot.
+Shapes face_fur(const RigInfo& r);
 
 // Part drawers, one per family; each returns the drawing of one slot frame.
 Shapes draw_skin(const RigInfo& r, const SlotArt& a);

@@ -17,12 +17,15 @@ int round_of(int variant, int kinds) { return (variant - 1) / kinds; }
 Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const double x = b.cx, y = b.nose_y, k = 1 + 0.15 * round_of(a.variant, 8);
-  Shapes out;
+  // On a furry face the skin colour reaches the nose alone, so the nose wears the face fur.
+  Shapes out = r.style.fur ? face_fur(r) : Shapes{};
   switch ((pick(a.variant, 8) + r.style.face_start) % 8) {
     case 0:  // small button
+      out.push_back(ellipse(x, y, 9 * k, 6 * k, shade(kLight)));
       out.push_back(curve({x - 8 * k, y + 2, x, y + 7 * k, x + 8 * k, y + 2}, kInk, 2.5f));
       break;
     case 1:  // hooked line
+      out.push_back(blob({x + 2, y - 24 * k, x + 8 * k, y - 4, x + 11 * k, y + 5, x + 1, y + 6}, shade(kLight)));
       out.push_back(curve({x + 2, y - 26 * k, x + 8 * k, y - 4, x + 12 * k, y + 6, x, y + 8}, kInk, 2.5f));
       break;
     case 2:  // soft triangle
@@ -42,10 +45,12 @@ Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
       out.push_back(curve({x, y + 8 * k, x, y + 14 * k}, kInk, 2));
       break;
     case 6:  // two dots
+      out.push_back(ellipse(x, y + 1, 10 * k, 7, shade(kLight)));
       out.push_back(ellipse(x - 5 * k, y + 2, 2.5 * k, 3, kInkFill));
       out.push_back(ellipse(x + 5 * k, y + 2, 2.5 * k, 3, kInkFill));
       break;
     default:  // broad with nostril wings
+      out.push_back(blob({x - 13 * k, y, x, y - 8, x + 13 * k, y, x, y + 8}, shade(kLight)));
       out.push_back(curve({x - 14 * k, y - 2, x - 10 * k, y + 7, x, y + 9, x + 10 * k, y + 7, x + 14 * k, y - 2}, kInk, 2.5f));
       out.push_back(curve({x - 3, y - 22 * k, x - 5, y - 8}, kShade, 2.5f));
       break;
@@ -298,22 +303,28 @@ Shapes draw_piercing(const RigInfo& r, const SlotArt& a) {
   // Each item of the family starts four kinds on, so the slots never show the same piercing.
   const int kind = ((a.item - 1) * 4 + (a.variant - 1)) % 9;
   Shapes out;
-  const Style ring = outline(kDark, 3.5f);
-  const double ear_x = b.cx + b.rx + 8, ear_y = b.eye_y + 30;
+  // Rings are white bands edged in ink, so a tint shows on them.
+  auto ring = [&](double x, double y, double rx, double ry) {
+    out.push_back(ellipse(x, y, rx, ry, outline(kInk, 7)));
+    out.push_back(ellipse(x, y, rx, ry, outline(kWhite, 3.5f)));
+  };
+  // Ear piercings go on the ear the character has: beside the face, or a cat's ear on top.
+  const bool cat = r.style.ears == Ears::Cat;
+  const double ear_x = cat ? b.cx + b.rx * 0.9 : b.cx + b.rx + 8, ear_y = cat ? b.cy - b.ry + 16 : b.eye_y + 30;
   switch (kind) {
-    case 0: out.push_back(ellipse(ear_x, ear_y + 8, 8, 9, ring)); break;  // ear ring
-    case 1: out.push_back(ellipse(b.cx + 8, b.nose_y + 8, 5, 5, ring)); break;  // nose ring
-    case 2: out.push_back(ellipse(b.cx + 12, b.mouth_y + 10, 6, 6, ring)); break;  // lip ring
+    case 0: ring(ear_x, ear_y + 8, 8, 9); break;  // ear ring
+    case 1: ring(b.cx + 8, b.nose_y + 8, 5, 5); break;  // nose ring
+    case 2: ring(b.cx + 12, b.mouth_y + 10, 6, 6); break;  // lip ring
     case 3:  // eyebrow studs
       for (int i = 0; i < 2; ++i) out.push_back(ellipse(b.cx + r.style.eye_dx + 20 + i * 10, b.brow_y - 12 + i * 4, 3.5, 3.5, kSoft));
       break;
     case 4:  // studs along the ear
       for (int i = 0; i < 3; ++i) out.push_back(ellipse(ear_x - 2 + i * 2, ear_y - 24 + i * 12, 3.5, 3.5, kSoft));
       break;
-    case 5: out.push_back(curve({b.cx - 6, b.nose_y + 9, b.cx, b.nose_y + 15, b.cx + 6, b.nose_y + 9}, kDark, 3.5f)); break;  // septum
+    case 5: band(out, {b.cx - 6, b.nose_y + 9, b.cx, b.nose_y + 15, b.cx + 6, b.nose_y + 9}, 3.5); break;  // septum
     case 6: both(out, ellipse(b.cx + 14, b.mouth_y + 12, 3.5, 3.5, kSoft)); break;  // snake bites
     case 7:  // bar through the top of the ear
-      out.push_back(line({ear_x - 8, ear_y - 34, ear_x + 10, ear_y - 14}, kDark, 3));
+      band(out, {ear_x - 8, ear_y - 34, ear_x + 10, ear_y - 14}, 3);
       out.push_back(ellipse(ear_x - 8, ear_y - 34, 4, 4, kSoft));
       out.push_back(ellipse(ear_x + 10, ear_y - 14, 4, 4, kSoft));
       break;

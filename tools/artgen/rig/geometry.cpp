@@ -155,6 +155,11 @@ Shape curve(const Pts& xy, uint32_t colour, float width) {
   return s;
 }
 
+void band(Shapes& out, const Pts& xy, double width) {
+  out.push_back(curve(xy, kInk, float(width + 5)));
+  out.push_back(curve(xy, kWhite, float(width)));
+}
+
 Shape star(double cx, double cy, double r_out, double r_in, int points, Style st, double turn_deg) {
   Pts xy;
   for (int i = 0; i < 2 * points; ++i) {

@@ -224,7 +224,7 @@ Shapes draw_hairtail(const RigInfo& r, const SlotArt& a) {
       if (l1) out.push_back(blob({b.cx + 20, top - 8, b.cx + 110, top + 10, b.cx + b.rx + 70, b.cy + 80, b.cx + b.rx + 40, top + len,
                                   b.cx + b.rx + 24, b.cy + 60, b.cx + 60, top + 30},
                                  kMain));
-      else out.push_back(ellipse(b.cx + 40, top + 2, 22, 16, kSoft));
+      else out.push_back(round_rect(b.cx + b.rx + 22, b.cy + 62, 50, 16, 6, kMain));  // a tie where the tail shows
       break;
     case 1:  // twin tails
       if (l1) add(blob({b.cx + b.rx * 0.7, top + 10, b.cx + b.rx + 60, top + 30, b.cx + b.rx + 70, top + len, b.cx + b.rx + 40, top + len + 30,
@@ -303,6 +303,20 @@ Shapes draw_hairfull(const RigInfo& r, const SlotArt& a) {
   Pts inner = {in_x + 8, len - 6, in_x - 2, std::max(b.chin_y + 10, std::min(len - 40, b.shoulder_y)), in_x, b.cy + 20,
                b.cx + b.rx * 0.85, b.cy - b.ry * 0.3};
   outer = join({outer, ends});
+  if (r.fringe_under_hairdo && a.layer <= 2) {
+    // The front hair lies below: the hairdo is a lock at each side, from the temple down just
+    // outside the face, so the fringe and the strands at the cheeks stay in view; its second
+    // layer dyes the locks' ends.
+    const double x0 = b.cx + b.rx + 8, x1 = x0 + w + 6, mid = (b.cy + len) / 2, wave = fk.ends == 4 ? 12 : 0;
+    if (a.layer == 1) {
+      Pts lock = {b.cx + b.rx * 0.92, b.cy - b.ry * 0.45, x1, b.cy + 4, x1 + wave, mid, x1 + hem_in / 3, len - 8, (x0 + x1) / 2, len + 4,
+                  x0 + 4, len - 8, x0 + wave, mid, x0 - 2, b.cy + 10, b.cx + b.rx * 0.94, b.cy - b.ry * 0.3};
+      both(out, hair_shape(lock, fk.ends == 3));
+    } else {
+      both(out, taper((x0 + x1) / 2 + wave / 2, mid + 10, x1 - x0 - 8, (x0 + x1) / 2 + hem_in / 6, len - 4, 12, kMain, 2));
+    }
+    return out;
+  }
   if (a.layer == 1) {
     Pts right = join({outer, inner});
     // Close across the forehead, then the mirrored side.

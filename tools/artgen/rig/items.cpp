@@ -35,7 +35,7 @@ Shapes hat(const Body& b, int v, int layer) {
   switch (v % 7) {
     case 0:  // top hat
       if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 40, 16, kMain)); o.push_back(round_rect(cx - 62, top - 76, 124, 106, 10, kMain)); }
-      else o.push_back(rect(cx - 62, brim_y - 44, 124, 22, kSoft));
+      else o.push_back(rect(cx - 62, top - 62, 124, 22, kSoft));  // the band, above the hair
       break;
     case 1:  // beret
       if (layer == 1) o.push_back(blob({cx - b.rx - 10, top + 24, cx - 30, top - 40, cx + 60, top - 44, cx + b.rx + 40, top - 4, cx + b.rx, top + 30}, kMain));
@@ -67,7 +67,8 @@ Shapes hat(const Body& b, int v, int layer) {
 
 Shapes crown(const Body& b, int v, int layer) {
   Shapes o;
-  const double cx = b.cx, base = b.cy - b.ry + 18, w = 70 - 8 * (v % 3), h = 40 + 14 * (v % 4);
+  // The base sits on top of the hair, which is drawn above it.
+  const double cx = b.cx, base = b.cy - b.ry - 28, w = 70 - 8 * (v % 3), h = 40 + 14 * (v % 4);
   if (layer == 1) {
     Pts p = {cx - w, base};
     const int spikes = 3 + v % 4;
@@ -123,8 +124,10 @@ Shapes held(const Body& b, Bonus kind, int v, int layer) {
                o.push_back(round_rect(hx - 44, hy - 200, 88, 54, 8, kMain)); break;
     }
   } else if (layer == 2) {
-    if (k == 4) o.push_back(line({hx + 30, hy - 200, hx + 30, hy + 160}, kDark, 2));
-    else o.push_back(round_rect(hx - 16 - 5 * k, hy - 20, 32 + 10 * k, 12, 4, kSoft));
+    if (k == 4) {  // the string and a wrapped grip
+      o.push_back(line({hx + 30, hy - 200, hx + 30, hy + 160}, kDark, 2));
+      o.push_back(round_rect(hx - 32, hy - 40, 24, 56, 6, kSoft));
+    } else o.push_back(round_rect(hx - 16 - 5 * k, hy - 20, 32 + 10 * k, 12, 4, kSoft));
     if (k == 0) o.push_back(rect(hx - 3, hy - 220, 6, 190, shade(kLight)));
   } else {
     o.push_back(ellipse(hx, hy + 10 + 6 * k, 6 + k, 6 + k, kSoft));
@@ -202,11 +205,17 @@ Shapes earrings(const Body& b, int v, int layer) {
   const double x = b.cx + b.rx + 8, y = b.eye_y + 38;
   if (layer == 1) {
     switch (k) {
-      case 0: right.push_back(ellipse(x, y + 16, 14, 16, outline(kInk, 4))); break;
+      case 0:  // a hoop: a white band edged in ink, so a tint shows on it
+        right.push_back(ellipse(x, y + 16, 14, 16, outline(kInk, 8)));
+        right.push_back(ellipse(x, y + 16, 14, 16, outline(kWhite, 4)));
+        break;
       case 1: right.push_back(blob({x, y, x + 10, y + 24, x, y + 40, x - 10, y + 24}, kMain)); break;
       case 2: right.push_back(line({x, y, x, y + 50}, kInk, 3)); right.push_back(ellipse(x, y + 56, 8, 8, kMain)); break;
       case 3: right.push_back(blob({x, y, x + 12, y + 20, x + 4, y + 70, x - 8, y + 20}, kMain)); break;
-      case 4: right.push_back(curve(arc(x, y + 16, 14, 14, -60, 200, 6), kInk, 5)); break;
+      case 4:
+        right.push_back(curve(arc(x, y + 16, 14, 14, -60, 200, 6), kInk, 9));
+        right.push_back(curve(arc(x, y + 16, 14, 14, -60, 200, 6), kWhite, 4.5f));
+        break;
       default: right.push_back(star(x, y + 16, 12, 5, 4, kMain)); break;
     }
   } else {
@@ -226,7 +235,7 @@ Shapes wings(const Body& b, int v, int layer) {
       break;
     case 1:  // bat
       if (layer == 1) right.push_back(polygon({x, y, x + 150, y - 150, x + 270, y - 90, x + 220, y + 10, x + 240, y + 80, x + 170, y + 50, x + 150, y + 120, x + 60, y + 70}, kMain));
-      else right.push_back(line({x + 150, y - 150, x + 170, y + 50}, kShade, 3 + layer));
+      else right.push_back(taper(x + 150, y - 150, 6 + 2 * layer, x + 170, y + 50, 4 + layer, kSoft));  // a rib
       break;
     case 2:  // butterfly
       if (layer == 1) { right.push_back(blob({x, y, x + 120, y - 160, x + 240, y - 110, x + 180, y + 10}, kMain));
@@ -235,7 +244,7 @@ Shapes wings(const Body& b, int v, int layer) {
       break;
     case 3:  // small fairy
       if (layer == 1) right.push_back(blob({x, y, x + 110, y - 120, x + 150, y - 60, x + 60, y + 40}, kMain));
-      else right.push_back(curve({x + 20, y, x + 90, y - 70, x + 130, y - 70}, kShade, 2 + layer));
+      else band(right, {x + 20, y, x + 90, y - 70, x + 130, y - 70}, 2 + 2 * layer);
       break;
     default:  // mechanical
       if (layer == 1) for (int i = 0; i < 4; ++i) right.push_back(round_rect(x + 10 + i * 40, y - 100 + i * 30, 34, 160, 10, kMain));
@@ -273,7 +282,10 @@ Shapes gadget(const Body& b, int v, int layer) {
       break;
     case 1:  // headset
       if (layer == 1) { o.push_back(curve(arc(b.cx, b.cy, b.rx + 12, b.ry + 12, 185, 355, 8), kInk, 8)); both(o, round_rect(b.cx + b.rx - 4, b.eye_y - 10, 26, 44, 10, kMain)); }
-      else o.push_back(curve({b.cx + b.rx + 6, b.eye_y + 30, b.cx + 50, b.mouth_y + 20, b.cx + 22, b.mouth_y + 4}, kDark, 4));
+      else {  // the microphone on its arm
+        band(o, {b.cx + b.rx + 6, b.eye_y + 30, b.cx + 50, b.mouth_y + 20, b.cx + 22, b.mouth_y + 4}, 4);
+        o.push_back(ellipse(b.cx + 22, b.mouth_y + 4, 9, 7, kSoft));
+      }
       break;
     case 2:  // flask in the hand
       if (layer == 1) o.push_back(blob({b.wrist_x - 10, b.wrist_y - 60, b.wrist_x + 10, b.wrist_y - 60, b.wrist_x + 34, b.wrist_y + 10, b.wrist_x, b.wrist_y + 24, b.wrist_x - 34, b.wrist_y + 10}, kMain));
@@ -297,12 +309,12 @@ Shapes mask(const Body& b, int v, int layer) {
   switch (k) {
     case 0:  // cloth over the lower face
       if (layer == 1) o.push_back(blob({b.cx - b.rx - 2, b.nose_y - 10, b.cx, b.nose_y - 20, b.cx + b.rx + 2, b.nose_y - 10, b.cx + b.rx * 0.6, b.chin_y + 10, b.cx, b.chin_y + 18, b.cx - b.rx * 0.6, b.chin_y + 10}, kMain));
-      else o.push_back(curve({b.cx - 40, b.mouth_y, b.cx, b.mouth_y + 8, b.cx + 40, b.mouth_y}, kShade, 3));
+      else band(o, {b.cx - 40, b.mouth_y, b.cx, b.mouth_y + 8, b.cx + 40, b.mouth_y}, 5);
       break;
     case 1:  // eye mask: openings round the eyes
       if (layer == 1) {
         Pts band_pts = {b.cx - b.rx - 6, b.eye_y - 20, b.cx, b.eye_y - 26, b.cx + b.rx + 6, b.eye_y - 20, b.cx + b.rx + 2, b.eye_y + 24, b.cx, b.eye_y + 14, b.cx - b.rx - 2, b.eye_y + 24};
-        o.push_back(curve(join({band_pts, {band_pts[0], band_pts[1]}}), kInk, 5));
+        band(o, join({band_pts, {band_pts[0], band_pts[1]}}), 8);
       } else both(o, ellipse(b.cx + b.rx + 10, b.eye_y, 10, 6, kSoft));
       break;
     case 2:  // fox mask worn at the side of the head
@@ -311,7 +323,7 @@ Shapes mask(const Body& b, int v, int layer) {
       break;
     case 3:  // hood
       if (layer == 1) o.push_back(blob(join({arc(b.cx, b.cy - 4, b.rx + 30, b.ry + 34, 160, 380, 10), {b.cx + b.rx * 0.9, b.cy + 10, b.cx, b.cy - b.ry * 0.5, b.cx - b.rx * 0.9, b.cy + 10}}), kMain));
-      else o.push_back(curve(arc(b.cx, b.cy - 4, b.rx + 14, b.ry + 18, 200, 340, 6), kShade, 4));
+      else band(o, arc(b.cx, b.cy - 4, b.rx + 14, b.ry + 18, 200, 340, 6), 6);
       break;
     default:  // half mask over one side
       if (layer == 1) o.push_back(blob({b.cx, b.cy - b.ry * 0.6, b.cx + b.rx + 4, b.cy - b.ry * 0.5, b.cx + b.rx, b.nose_y + 10, b.cx, b.nose_y + 20}, kMain));

@@ -31,7 +31,11 @@ Shapes draw_effect(const RigInfo& r, const SlotArt& a) {
   Shapes out;
   switch (kind) {
     case 0:  // sparkles
-      for (int i = 0; i < 9; ++i) { auto [x, y] = spot(seed, i); out.push_back(star(x, y, 14 + 10 * hash01(seed, i, 3), 4, 4, kMain)); }
+      for (int i = 0; i < 9; ++i) {
+        auto [x, y] = spot(seed, i);
+        const double r = 16 + 10 * hash01(seed, i, 3);
+        out.push_back(star(x, y, r, r * 0.42, 4, kMain));
+      }
       break;
     case 1:  // aura round the figure
       for (int k = 0; k < 2; ++k) {
@@ -82,10 +86,7 @@ Shapes draw_effect(const RigInfo& r, const SlotArt& a) {
     case 8:  // snowflakes
       for (int i = 0; i < 10; ++i) {
         auto [x, y] = spot(seed, i);
-        for (int k = 0; k < 3; ++k) {
-          double t = k * kPi / 3, s = 14;
-          out.push_back(line({x - s * std::cos(t), y - s * std::sin(t), x + s * std::cos(t), y + s * std::sin(t)}, kDark, 3));
-        }
+        out.push_back(star(x, y, 16, 6, 6, kMain));
       }
       break;
     case 9:  // music notes
@@ -207,7 +208,10 @@ Shapes draw_overlay(const RigInfo& r, const SlotArt& a) {
       for (int i = 0; i < 12; ++i) out.push_back(polygon({i * 52.0, 900, i * 52.0 + 20, 830 - 30 * hash01(3, i), i * 52.0 + 40, 900}, kSoft));
       break;
     case 6:  // birds
-      for (int i = 0; i < 4; ++i) out.push_back(curve({380.0 + i * 40, 200.0 - i * 20, 395.0 + i * 40, 188.0 - i * 20, 410.0 + i * 40, 200.0 - i * 20, 425.0 + i * 40, 188.0 - i * 20, 440.0 + i * 40, 200.0 - i * 20}, kInk, 3));
+      for (int i = 0; i < 4; ++i) {
+        const double x = 350.0 + i * 56, y = 200.0 - i * 22;
+        out.push_back(blob({x, y, x + 14, y - 16, x + 26, y - 6, x + 38, y - 16, x + 52, y, x + 26, y + 8}, kMain));
+      }
       break;
     case 7:  // tree at the side
       out.push_back(rect(40, 420, 40, 420, kDeep));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct CharacterStyle {
   int face_start, scene_start;
   Cut cut;
   double skirt;  // 0 trousers .. 1 skirts and gowns, for the lower garments
+  // A furry character's body tone (0: none). No swatch reaches its skin clip, so the body keeps
+  // this tone, and the nose slot, which the skin colour reaches, carries the face fur and ears.
+  uint32_t fur;
   std::vector<BonusGroup> bonus;
 };
 
