@@ -360,24 +360,36 @@ TEST(ColourPicker, SwatchesLieRowByRowOneCellInFromTheOrigin) {
   }
 }
 
-TEST(ColourPicker, SwatchIsAWhiteSquareInEveryState) {
+TEST(ColourPicker, SwatchIsAWhiteSquareWithRingedOverAndDownLooks) {
   CvnColorpicker p(7);
   p.SetSizesAndMargin(40, 44, 0, 7);
   p.AddColorsFromScheme("Color2");
   const rt::Clip& s = *p.buttons()[0];
   ASSERT_TRUE(s.is_button());
   EXPECT_TRUE(s.takes_taps());
-  ASSERT_EQ(s.symbol()->frames.size(), 4u);
-  for (const auto& state : s.symbol()->frames) {
+  const auto& frames = s.symbol()->frames;
+  ASSERT_EQ(frames.size(), 4u);
+  for (size_t up_or_hit : {size_t{0}, size_t{3}}) {
+    const auto& state = frames[up_or_hit];
     ASSERT_EQ(state.shapes.size(), 1u);
     EXPECT_TRUE(state.shapes[0].has_fill);
     EXPECT_FALSE(state.shapes[0].has_stroke);
     EXPECT_EQ(state.shapes[0].fill, 0xFFFFFFFFu);
-    EXPECT_EQ(state.shapes[0].bounds.x0, 0);
-    EXPECT_EQ(state.shapes[0].bounds.y0, 0);
-    EXPECT_EQ(state.shapes[0].bounds.width(), 40);
-    EXPECT_EQ(state.shapes[0].bounds.height(), 44);
   }
+  for (const auto& state : frames) {
+    // Every look measures the same as the square.
+    rt::Rect box;
+    for (const auto& shape : state.shapes) box.unite(shape.bounds);
+    EXPECT_EQ(box.x0, 0);
+    EXPECT_EQ(box.y0, 0);
+    EXPECT_EQ(box.width(), 40);
+    EXPECT_EQ(box.height(), 44);
+  }
+  for (size_t over_or_down : {size_t{1}, size_t{2}}) {
+    const auto& ring = frames[over_or_down].shapes.at(0);
+    EXPECT_EQ(ring.fill, 0xFF000000u) << "black stays black under any tint";
+  }
+  EXPECT_NE(frames[1].shapes.at(1).bounds.x0, frames[2].shapes.at(1).bounds.x0) << "pressed, the ring is wider";
   // Swatches of one size share one symbol; another size has its own.
   EXPECT_EQ(p.buttons()[34]->symbol(), s.symbol());
   CvnColorpicker q(5);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "artwork/artwork.h"
+#include "corvane/utils/cvn_colorpicker.h"
 #include "drive/harness.h"
 #include "render/renderer.h"
 #include "render/screen.h"
@@ -211,6 +212,43 @@ TEST(Render, TheRealArtworkRedrawsLikeAFullDrawThroughManyChanges) {
     EXPECT_EQ(differing(picture_of(screen), full_picture(h.root(), w, ht)), 0) << "round " << round;
   }
   cairo_surface_destroy(screen);
+}
+
+// A swatch on the palette's light bed, drawn up, under the pointer and pressed, for a white, a
+// vivid and a black swatch: the ring shows on each, and the colour stays inside it.
+TEST(Render, ASwatchShowsARingOverAndDownAndKeepsItsColourInside) {
+  auto channel_gap = [](uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int sh : {0, 8, 16}) most = std::max(most, std::abs(int((a >> sh) & 0xff) - int((b >> sh) & 0xff)));
+    return most;
+  };
+  for (uint32_t colour : {0xffffffu, 0xd02030u, 0x000000u}) {
+    SCOPED_TRACE(colour);
+    rt::Clip root("", nullptr);
+    rt::Shape bed = box(0, 0, 200, 200, 0xffe8e8e8);
+    root.own_shapes().push_back(bed);
+    root.touch_shapes();
+    corvane::utils::CvnColorpicker picker(1);
+    picker.AddColor(colour);
+    picker.UpdateButtons();
+    picker.attach_to(root, 0, 0);
+    rt::Clip& swatch = *picker.buttons().at(0);  // the square from (55, 55) to (110, 110)
+    const rt::Image up = full_picture(root, 200, 200);
+    for (auto state : {rt::Clip::ButtonState::Over, rt::Clip::ButtonState::Down}) {
+      swatch.set_button_state(state);
+      const rt::Image look = full_picture(root, 200, 200);
+      int ring = 0;  // across the ring, from the square's edge inwards
+      for (int x = 55; x < 63; ++x) ring = std::max(ring, channel_gap(look.at(x, 82), up.at(x, 82)));
+      EXPECT_GT(ring, 120) << "the ring shows";
+      const int centre = channel_gap(look.at(82, 82), up.at(82, 82));
+      if (state == rt::Clip::ButtonState::Over) {
+        EXPECT_LE(centre, 1) << "the colour inside is the swatch's own";
+      } else {
+        EXPECT_LE(centre, 50) << "pressed, the colour inside is a shade deeper";
+      }
+      EXPECT_EQ(look.at(40, 82), up.at(40, 82)) << "nothing drawn outside the square";
+    }
+  }
 }
 
 TEST(Render, PngBytesHoldThePicture) {

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "kit.h"
+#include "title_cards.h"
 
 // The title screen and the overlays, drawn for a portrait window of 1080 x 1920: the layout
 // pass scales them for other shapes, and until it first runs they stand where placed here.
@@ -11,19 +12,8 @@ namespace {
 constexpr uint32_t kNight = 0xff22304a;
 constexpr uint32_t kDusk = 0xff34496e;
 constexpr uint32_t kGold = 0xfff2c14e;
-constexpr uint32_t kCard = 0xfffbf8f2;
 constexpr uint32_t kYes = 0xffcfe8d4;
 constexpr uint32_t kNo = 0xfff1d2cf;
-
-// A colour part way from `from` to `to`. The title uses only opaque colours: a translucent
-// fill over an edge rounds differently when a redraw is clipped to a changed region.
-uint32_t mix(uint32_t from, uint32_t to, double t) {
-  auto ch = [&](int shift) {
-    const double a = (from >> shift) & 0xff, b = (to >> shift) & 0xff;
-    return static_cast<uint32_t>(a + (b - a) * t + 0.5) << shift;
-  };
-  return 0xff000000 | ch(16) | ch(8) | ch(0);
-}
 
 // Character cards: two columns of three rows between the title and the links at the bottom.
 constexpr double kCardW = 460, kCardH = 480;
@@ -45,27 +35,6 @@ const std::map<std::string, std::pair<double, double>>& positions() {
       {"Settingboxes", {162, 460}},
   };
   return p;
-}
-
-// A simple figure on a card, so each card reads as a character at a glance.
-std::vector<Shape> figure(double cx, double top, uint32_t accent, uint32_t backdrop) {
-  return {
-      ellipse(cx, top + 272, 110, 20, fill_only(mix(backdrop, 0xff000000, 0.2))),
-      round_rect(cx - 95, top + 130, 190, 140, 60, {accent, kDark, 3}),
-      ellipse(cx, top + 80, 62, 68, {kWhite, kDark, 3}),
-      ellipse(cx - 22, top + 78, 7, 9, fill_only(kInk)),
-      ellipse(cx + 22, top + 78, 7, 9, fill_only(kInk)),
-      line({cx - 18, top + 110, cx, top + 118, cx + 18, top + 110}, kInk, 3),
-  };
-}
-
-std::vector<Shape> card(const std::string& name, uint32_t accent) {
-  const uint32_t backdrop = mix(kCard, accent, 0.33);
-  std::vector<Shape> s = {round_rect(0, 0, kCardW, kCardH, 36, {kCard, kDark, 4}),
-                          round_rect(16, 16, kCardW - 32, 330, 26, fill_only(backdrop))};
-  for (const Shape& f : figure(kCardW / 2, 50, accent, backdrop)) s.push_back(f);
-  s.push_back(text(name, kCardW / 2, 425, 56, kInk, 0, true));
-  return s;
 }
 
 SymbolDef& box(Art& art, const std::string& name, const std::string& title, double w, double h) {
@@ -144,23 +113,23 @@ void build_title(Art& art) {
   SymbolDef& bg = art.clip("titleBG", 1, true);
   // Everything stays inside the window's rectangle: the layout pass sizes the background by
   // its drawn bounds.
-  bg.frames[0].shapes = {rect(0, 0, 1080, 1920, fill_only(kNight)), ellipse(540, 960, 520, 800, fill_only(mix(kNight, kWhite, 0.1))),
+  bg.frames[0].shapes = {rect(0, 0, 1080, 1920, fill_only(kNight)), ellipse(540, 960, 520, 800, fill_only(blend(kNight, kWhite, 0.1))),
                          rect(0, 1760, 1080, 160, fill_only(kDusk))};
   SymbolDef& tt = art.clip("titletext", 1);
-  tt.frames[0].shapes = {round_rect(0, 0, 880, 145, 40, fill_only(mix(kNight, kWhite, 0.13))), text("Heroloom", 440, 112, 110, kGold, 0, true)};
+  tt.frames[0].shapes = {round_rect(0, 0, 880, 145, 40, fill_only(blend(kNight, kWhite, 0.13))), text("Heroloom", 440, 112, 110, kGold, 0, true)};
 
-  const std::pair<const char*, uint32_t> cards[] = {{"Warrior", 0xffb5523b}, {"Empress", 0xff8e5bb5}, {"Noble", 0xff3b78b5},
-                                                    {"Science", 0xff3ba58c}, {"Cat", 0xffd08a2e},     {"Assassin", 0xff4a4a5a}};
+  const char* cards[] = {"Warrior", "Empress", "Noble", "Science", "Cat", "Assassin"};
   for (int i = 0; i < 6; ++i) {
     std::string n = "Playgame" + std::to_string(i + 1);
     if (i == 3) {
       // A clip that takes taps rather than a button: it acts as one all the same.
       SymbolDef& c = art.clip(n, 1, true);
-      c.frames[0].shapes = card(cards[i].first, cards[i].second);
+      c.frames[0].shapes = title_card(cards[i], kCardW, kCardH);
     } else {
-      // A phone has no pointer hovering: the card looks the same until it is pressed.
-      SymbolDef& b = art.button(n, card(cards[i].first, cards[i].second));
-      b.frames[1] = b.frames[0];
+      // A phone has no pointer hovering: the card looks the same until it is pressed. A state
+      // that draws nothing shows the up state, so the portrait is stored once less.
+      SymbolDef& b = art.button(n, title_card(cards[i], kCardW, kCardH));
+      b.frames[1].shapes.clear();
     }
   }
   art.label_button("Linkbutton2", "Our website", 300, 90, kWhite, 38);

@@ -1,5 +1,6 @@
 #include "corvane/utils/cvn_colorpicker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -17,22 +18,48 @@ std::map<std::string, std::vector<uint32_t>>& _colorSchemes() {
   return table;
 }
 
-// Every swatch of one size shares one button symbol: a white square as up, over, down and hit
-// state, so a swatch looks the same pressed or not and takes taps anywhere on it. Clips keep a
-// pointer to their symbol, so the symbols live as long as the process.
+rt::Shape square(float x, float y, float w, float h) {
+  rt::Shape s;
+  s.path = {rt::kMove, x, y, rt::kLine, x + w, y, rt::kLine, x + w, y + h, rt::kLine, x, y + h, rt::kClose};
+  s.has_fill = true;
+  s.fill = 0xFFFFFFFF;
+  s.bounds = rt::shape_bounds(s);
+  return s;
+}
+
+// The look of a swatch under the pointer or the finger: a dark ring along its edge, then a
+// narrow gap, then the colour. The swatch's colour transform tints the whole look, so the ring
+// is black, which stays black under any tint, and the gap lets the light bed of the palette
+// show through as a light inner ring, which no tint darkens: the ring reads on a white swatch
+// and on a black one. The ring lies inside the square, so the look measures the same as the
+// plain square. A pressed swatch has a wider ring and its colour a shade deeper.
+std::vector<rt::Shape> ringed(float w, float h, float ring, float gap, uint32_t centre) {
+  // The inner edge runs the other way round, so it cuts the hole.
+  rt::Shape edge = square(0, 0, w, h);
+  const float x0 = ring, y0 = ring, x1 = std::max(w - ring, ring), y1 = std::max(h - ring, ring);
+  edge.path.insert(edge.path.end(), {rt::kMove, x0, y0, rt::kLine, x0, y1, rt::kLine, x1, y1, rt::kLine, x1, y0, rt::kClose});
+  edge.fill = 0xFF000000;
+  edge.bounds = rt::shape_bounds(edge);
+  const float in = ring + gap;
+  rt::Shape inside = square(in, in, std::max(w - 2 * in, 0.0f), std::max(h - 2 * in, 0.0f));
+  inside.fill = centre;
+  return {edge, inside};
+}
+
+// Every swatch of one size shares one button symbol: a white square as up and hit state, so it
+// takes taps anywhere on it, and the ringed looks for over and down. Clips keep a pointer to
+// their symbol, so the symbols live as long as the process.
 const rt::SymbolDef& swatch_symbol(int width, int height) {
   static auto* symbols = new std::map<std::pair<int, int>, std::unique_ptr<rt::SymbolDef>>();
   auto& def = (*symbols)[{width, height}];
   if (!def) {
-    rt::Shape square;
-    float w = static_cast<float>(width), h = static_cast<float>(height);
-    square.path = {rt::kMove, 0, 0, rt::kLine, w, 0, rt::kLine, w, h, rt::kLine, 0, h, rt::kClose};
-    square.has_fill = true;
-    square.fill = 0xFFFFFFFF;
-    square.bounds = rt::shape_bounds(square);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float ring = std::max(2.0f, std::round(std::min(w, h) * 0.08f));
     def = std::make_unique<rt::SymbolDef>();
     def->kind = rt::SymbolDef::Kind::Button;
-    def->frames.assign(4, rt::FrameDef{{square}, {}});
+    def->frames.assign(4, rt::FrameDef{{square(0, 0, w, h)}, {}});
+    def->frames[1].shapes = ringed(w, h, ring, ring * 0.75f, 0xFFFFFFFF);
+    def->frames[2].shapes = ringed(w, h, ring * 1.5f, ring * 0.5f, 0xFFD0D0D0);
   }
   return *def;
 }
