@@ -213,6 +213,44 @@ TEST(Render, TheRealArtworkRedrawsLikeAFullDrawThroughManyChanges) {
   cairo_surface_destroy(screen);
 }
 
+// A zoomed character runs past every window edge; the panels along the right and bottom
+// edges must hide it to the last pixel column and row.
+TEST(Render, PanelsAtTheWindowEdgesHideAZoomedCharacterToTheLastPixel) {
+  struct Case {
+    int w, h;
+    const char* zoom;
+    bool colours;  // the colour panel shown instead of the items panel
+    std::vector<std::pair<int, int>> covered;
+  } cases[] = {
+      {1080, 1920, "Panels3.zoombutton", false, {{1079, 1919}, {1079, 1500}, {540, 1919}, {0, 1919}}},
+      {1080, 1920, "Panels3.zoombutton", true, {{1079, 1919}, {1079, 1500}, {540, 1919}, {0, 1500}}},
+      {455, 810, "Panels3.zoombutton", false, {{454, 809}, {454, 700}, {200, 809}}},
+      {900, 1000, "Panels3.zoombutton", false, {{450, 999}, {300, 999}}},
+      {1600, 900, "Panels3landscape.zoombuttonlandscape", false, {{1599, 899}, {1599, 300}, {1599, 40}, {1200, 899}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << (c.colours ? " colours" : " items"));
+    auto made = drive::Harness::create({.width = c.w, .height = c.h});
+    ASSERT_TRUE(made.ok()) << made.error;
+    drive::Harness& h = **made.value;
+    h.advance(300);
+    ASSERT_EQ(h.tap("Playgame1"), "");
+    h.advance(300);
+    if (c.colours) {
+      ASSERT_EQ(h.tap("Panels2.Gotocolors"), "");
+    }
+    ASSERT_EQ(h.tap(c.zoom), "");
+    h.advance(300);
+    const rt::Image zoomed = full_picture(h.root(), c.w, c.h);
+    h.find("WarriorCharacter")->set_visible(false);
+    const rt::Image panels_only = full_picture(h.root(), c.w, c.h);
+    for (auto [x, y] : c.covered) {
+      EXPECT_NE(panels_only.at(x, y), 0xffffffffu) << x << "," << y << ": no panel there";
+      EXPECT_EQ(zoomed.at(x, y), panels_only.at(x, y)) << x << "," << y << ": the character shows";
+    }
+  }
+}
+
 TEST(Render, PngBytesHoldThePicture) {
   rt::Image img;
   img.width = 4;
