@@ -213,6 +213,33 @@ TEST(Render, TheRealArtworkRedrawsLikeAFullDrawThroughManyChanges) {
   cairo_surface_destroy(screen);
 }
 
+// A mouse click leaves the button under the resting pointer in its over look; a finger's tap
+// leaves it up.
+TEST(Render, AButtonClickedWithTheMouseKeepsItsOverLook) {
+  auto made = drive::Harness::create({.width = 1080, .height = 1920});
+  ASSERT_TRUE(made.ok()) << made.error;
+  drive::Harness& h = **made.value;
+  h.advance(300);
+  ASSERT_EQ(h.tap("Playgame1"), "");
+  h.advance(300);
+  const rt::Rect box = h.find("Panels2.Nextbutton")->global_bounds();
+  const rt::Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+  const int fx = int(box.x0) + 8, fy = int(centre.y);  // on the button's face, clear of its label
+  auto face = [&] { return full_picture(h.root(), 1080, 1920).at(fx, fy); };
+  const uint32_t up = face();
+  h.stage().hover(centre);
+  const uint32_t over = face();
+  ASSERT_NE(over, up);
+  const int page = h.frame_of("Panels2.Warriorpanels2");
+  h.stage().press(centre);
+  h.stage().release(centre, rt::Stage::Pointer::Mouse);
+  EXPECT_EQ(h.frame_of("Panels2.Warriorpanels2"), page + 1);
+  EXPECT_EQ(face(), over);
+  h.stage().press(centre);
+  h.stage().release(centre, rt::Stage::Pointer::Touch);
+  EXPECT_EQ(face(), up);
+}
+
 // A zoomed character runs past every window edge; the panels along the right and bottom
 // edges must hide it to the last pixel column and row.
 TEST(Render, PanelsAtTheWindowEdgesHideAZoomedCharacterToTheLastPixel) {
