@@ -23,6 +23,25 @@ TEST(ArtworkLoader, ReadsWhatTheWriterWrites) {
   EXPECT_EQ(root->child("L")->total_frames(), 2);
 }
 
+TEST(ArtworkLoader, ABleedingShapeIsKeptButLeftOutOfItsClipsSize) {
+  const std::string wide_bleed = R"({"path":[0,0,0,1,30,0,1,30,20,3],"fill":4278190080,"bleed":true})";
+  std::string text = with_symbols(std::string(R"({"name":"Leaf","frames":[{"shapes":[)") + kBox + "," + wide_bleed + "]}]}," +
+                                  R"({"name":"Root","frames":[{"items":[{"name":"L","symbol":"Leaf"}]}]})");
+  auto loaded = art::load_text(text, "a.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  auto again = art::load_text(art::to_json(*loaded.value), "b.json");
+  ASSERT_TRUE(again.ok()) << again.error;
+  const rt::SymbolDef* leaf = again.value->find("Leaf");
+  ASSERT_NE(leaf, nullptr);
+  ASSERT_EQ(leaf->frames[0].shapes.size(), 2u);
+  EXPECT_FALSE(leaf->frames[0].shapes[0].bleed);
+  EXPECT_TRUE(leaf->frames[0].shapes[1].bleed);
+  EXPECT_EQ(leaf->frames[0].shapes[1].bounds.x1, 30);
+  auto root = art::instantiate_root(*again.value);
+  EXPECT_EQ(root->child("L")->width(), 10);
+  EXPECT_EQ(root->child("L")->height(), 10);
+}
+
 struct BadCase {
   const char* what;
   std::string text;

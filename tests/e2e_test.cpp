@@ -214,6 +214,15 @@ std::string file_text(const fs::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// A visible window by its exact title. xdotool's search by name misses a title stored only
+// as UTF-8, as SDL's message box stores it, so each window's name is read in turn.
+std::string window_named(const std::string& xdo, const std::string& title) {
+  std::stringstream ids(run_output(xdo + "search --onlyvisible --class '' 2>/dev/null"));
+  for (std::string id; std::getline(ids, id);)
+    if (run_output(xdo + "getwindowname " + id + " 2>/dev/null") == title + "\n") return id;
+  return {};
+}
+
 }  // namespace
 
 TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
@@ -348,13 +357,55 @@ TEST(EndToEnd, ADamagedArtworkOrSettingsFileEndsTheStartWithAClearMessage) {
     fs::create_directories(dir);
     std::ofstream(dir / "artwork.json") << c.artwork;
     std::ofstream(dir / "settings.json") << c.settings;
-    Process app({HEROLOOM_APP_BIN, "--artwork", (dir / "artwork.json").string()}, environment_with({"HOME=" + tmp.path.string()}),
+    // No display: the message goes to standard error only, and nothing waits to be closed.
+    Process app({HEROLOOM_APP_BIN, "--artwork", (dir / "artwork.json").string()},
+                environment_with({"HOME=" + tmp.path.string(), "SDL_VIDEODRIVER=dummy", "DISPLAY=", "WAYLAND_DISPLAY="}),
                 (dir / "app.log").string());
     const int status = app.wait_exit(10000ms);
     EXPECT_GT(status, 0) << c.what;
     const std::string log = file_text(dir / "app.log");
     EXPECT_NE(log.find("heroloom: "), std::string::npos) << c.what << ": " << log;
     EXPECT_NE(log.find(c.message), std::string::npos) << c.what << ": " << log;
+  }
+}
+
+TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosed) {
+  const std::string xvfb = find_program("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_FALSE(find_program("xdotool").empty()) << "xdotool is needed";
+  TempDir tmp;
+  VirtualDisplay x;
+  ASSERT_TRUE(x.start(xvfb, tmp.path)) << file_text(tmp.path / "xvfb.log");
+  const std::string xdo = "DISPLAY=" + x.display + " xdotool ";
+  const std::string real_artwork = file_text(drive::Harness::default_artwork_path());
+  struct Case {
+    const char* what;
+    std::string artwork, settings, message;
+  } cases[] = {
+      {"artwork not JSON", "{\"frame_rate\": 30, \"symbols\": [", "{}", "artwork.json"},
+      {"settings missing a host", real_artwork, "{\"site_host\": \"a.org\"}", "settings.json: \"privacy_host\" is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = tmp.path / c.what;
+    fs::create_directories(dir);
+    std::ofstream(dir / "artwork.json") << c.artwork;
+    std::ofstream(dir / "settings.json") << c.settings;
+    Process app({HEROLOOM_APP_BIN, "--artwork", (dir / "artwork.json").string()},
+                environment_with({"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + tmp.path.string()}),
+                (dir / "app.log").string());
+    ASSERT_GT(app.pid, 0);
+    std::string box;
+    ASSERT_TRUE(eventually([&] { return !(box = window_named(xdo, "Heroloom cannot start")).empty(); }))
+        << "no message box; " << file_text(dir / "app.log");
+    // The box waits for the user, with the message already on standard error.
+    EXPECT_EQ(app.wait_exit(300ms), -1);
+    const std::string log = file_text(dir / "app.log");
+    EXPECT_NE(log.find("heroloom: "), std::string::npos) << log;
+    EXPECT_NE(log.find(c.message), std::string::npos) << log;
+    run_output(xdo + "key --window " + box + " Return 2>/dev/null");
+    EXPECT_EQ(app.wait_exit(10000ms), 1) << file_text(dir / "app.log");
+    EXPECT_TRUE(eventually([&] { return window_named(xdo, "Heroloom cannot start").empty(); }, 5000ms));
   }
 }
 

@@ -214,6 +214,71 @@ TEST(Render, TheRealArtworkRedrawsLikeAFullDrawThroughManyChanges) {
   cairo_surface_destroy(screen);
 }
 
+// A mouse click leaves the button under the resting pointer in its over look; a finger's tap
+// leaves it up.
+TEST(Render, AButtonClickedWithTheMouseKeepsItsOverLook) {
+  auto made = drive::Harness::create({.width = 1080, .height = 1920});
+  ASSERT_TRUE(made.ok()) << made.error;
+  drive::Harness& h = **made.value;
+  h.advance(300);
+  ASSERT_EQ(h.tap("Playgame1"), "");
+  h.advance(300);
+  const rt::Rect box = h.find("Panels2.Nextbutton")->global_bounds();
+  const rt::Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+  const int fx = int(box.x0) + 8, fy = int(centre.y);  // on the button's face, clear of its label
+  auto face = [&] { return full_picture(h.root(), 1080, 1920).at(fx, fy); };
+  const uint32_t up = face();
+  h.stage().hover(centre);
+  const uint32_t over = face();
+  ASSERT_NE(over, up);
+  const int page = h.frame_of("Panels2.Warriorpanels2");
+  h.stage().press(centre);
+  h.stage().release(centre, rt::Stage::Pointer::Mouse);
+  EXPECT_EQ(h.frame_of("Panels2.Warriorpanels2"), page + 1);
+  EXPECT_EQ(face(), over);
+  h.stage().press(centre);
+  h.stage().release(centre, rt::Stage::Pointer::Touch);
+  EXPECT_EQ(face(), up);
+}
+
+// A zoomed character runs past every window edge; the panels along the right and bottom
+// edges must hide it to the last pixel column and row.
+TEST(Render, PanelsAtTheWindowEdgesHideAZoomedCharacterToTheLastPixel) {
+  struct Case {
+    int w, h;
+    const char* zoom;
+    bool colours;  // the colour panel shown instead of the items panel
+    std::vector<std::pair<int, int>> covered;
+  } cases[] = {
+      {1080, 1920, "Panels3.zoombutton", false, {{1079, 1919}, {1079, 1500}, {540, 1919}, {0, 1919}}},
+      {1080, 1920, "Panels3.zoombutton", true, {{1079, 1919}, {1079, 1500}, {540, 1919}, {0, 1500}}},
+      {455, 810, "Panels3.zoombutton", false, {{454, 809}, {454, 700}, {200, 809}}},
+      {900, 1000, "Panels3.zoombutton", false, {{450, 999}, {300, 999}}},
+      {1600, 900, "Panels3landscape.zoombuttonlandscape", false, {{1599, 899}, {1599, 300}, {1599, 40}, {1200, 899}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << (c.colours ? " colours" : " items"));
+    auto made = drive::Harness::create({.width = c.w, .height = c.h});
+    ASSERT_TRUE(made.ok()) << made.error;
+    drive::Harness& h = **made.value;
+    h.advance(300);
+    ASSERT_EQ(h.tap("Playgame1"), "");
+    h.advance(300);
+    if (c.colours) {
+      ASSERT_EQ(h.tap("Panels2.Gotocolors"), "");
+    }
+    ASSERT_EQ(h.tap(c.zoom), "");
+    h.advance(300);
+    const rt::Image zoomed = full_picture(h.root(), c.w, c.h);
+    h.find("WarriorCharacter")->set_visible(false);
+    const rt::Image panels_only = full_picture(h.root(), c.w, c.h);
+    for (auto [x, y] : c.covered) {
+      EXPECT_NE(panels_only.at(x, y), 0xffffffffu) << x << "," << y << ": no panel there";
+      EXPECT_EQ(zoomed.at(x, y), panels_only.at(x, y)) << x << "," << y << ": the character shows";
+    }
+  }
+}
+
 // A swatch on the palette's light bed, drawn up, under the pointer and pressed, for a white, a
 // vivid and a black swatch: the ring shows on each, and the colour stays inside it.
 TEST(Render, ASwatchShowsARingOverAndDownAndKeepsItsColourInside) {

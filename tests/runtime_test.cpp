@@ -170,6 +170,52 @@ TEST(Runtime, TapsGoToTheTopmostThingThatTakesThem) {
   EXPECT_EQ(a, 2);
 }
 
+// A mouse pointer stays where it was let go and hovers there; a finger lifts away.
+TEST(Runtime, ButtonsShowTheLookOfWhereThePointerIsAfterAPress) {
+  using State = rt::Clip::ButtonState;
+  using rt::Stage;
+  const rt::Point on_a{5, 5}, also_on_a{6, 4}, on_b{35, 5}, off{400, 400};
+  struct Step {
+    enum { Hover, Press, Release, Lift } what;
+    rt::Point at;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    State a, b;
+    int clicks;
+  } cases[] = {
+      {"hovered", {{Step::Hover, on_a}}, State::Over, State::Up, 0},
+      {"pressed", {{Step::Hover, on_a}, {Step::Press, on_a}}, State::Down, State::Up, 0},
+      {"clicked, the mouse kept there", {{Step::Hover, on_a}, {Step::Press, on_a}, {Step::Release, on_a}}, State::Over, State::Up, 1},
+      {"clicked, then a move inside",
+       {{Step::Hover, on_a}, {Step::Press, on_a}, {Step::Release, on_a}, {Step::Hover, also_on_a}}, State::Over, State::Up, 1},
+      {"clicked with no move before", {{Step::Press, on_a}, {Step::Release, on_a}}, State::Over, State::Up, 1},
+      {"dragged off and let go over another",
+       {{Step::Hover, on_a}, {Step::Press, on_a}, {Step::Hover, on_b}, {Step::Release, on_b}}, State::Up, State::Over, 0},
+      {"clicked, then the mouse left", {{Step::Hover, on_a}, {Step::Press, on_a}, {Step::Release, on_a}, {Step::Hover, off}},
+       State::Up, State::Up, 1},
+      {"tapped with a finger", {{Step::Press, on_a}, {Step::Lift, on_a}}, State::Up, State::Up, 1},
+  };
+  for (const Case& c : cases) {
+    StageFixture f;
+    f.stage.show_root();
+    int clicks = 0;
+    f.at("P.A").on("click", rt::make_handler("AClick", [&](rt::Event&) { ++clicks; }));
+    for (const Step& s : c.steps) {
+      switch (s.what) {
+        case Step::Hover: f.stage.hover(s.at); break;
+        case Step::Press: f.stage.press(s.at); break;
+        case Step::Release: f.stage.release(s.at, Stage::Pointer::Mouse); break;
+        case Step::Lift: f.stage.release(s.at, Stage::Pointer::Touch); break;
+      }
+    }
+    EXPECT_EQ(f.at("P.A").button_state(), c.a) << c.what;
+    EXPECT_EQ(f.at("P.B").button_state(), c.b) << c.what;
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+  }
+}
+
 TEST(Runtime, TimersTickInOrderAndCanStopInsideATick) {
   rt::Clock clock(30);
   rt::Timer slow(clock, 200), fast(clock, 100);

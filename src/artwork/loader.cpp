@@ -123,6 +123,7 @@ rt::Shape read_shape(element e, const std::string& where) {
       s.stroke_width = static_cast<float>(num(e, "width", where, 1));
     }
   }
+  s.bleed = flag(e, "bleed", where, false);
   s.bounds = rt::shape_bounds(s);
   return s;
 }

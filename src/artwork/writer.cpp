@@ -17,6 +17,7 @@ nlohmann::json shape_json(const rt::Shape& s) {
     if (s.align) j["align"] = s.align;
     if (s.bold) j["bold"] = true;
     j["fill"] = s.fill;
+    if (s.bleed) j["bleed"] = true;
     return j;
   }
   if (auto packed = pack_path(s.path)) j["pathq"] = *packed;
@@ -26,6 +27,7 @@ nlohmann::json shape_json(const rt::Shape& s) {
     j["stroke"] = s.stroke;
     j["width"] = s.stroke_width;
   }
+  if (s.bleed) j["bleed"] = true;
   return j;
 }
 

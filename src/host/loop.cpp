@@ -16,9 +16,9 @@ void Loop::press(double x, double y) {
   app_.stage().press({x, y});
 }
 
-void Loop::release(double x, double y) {
+void Loop::release(double x, double y, rt::Stage::Pointer pointer) {
   if (ads_ && ads_->showing()) return;
-  app_.stage().release({x, y});
+  app_.stage().release({x, y}, pointer);
 }
 
 void Loop::handle(const SDL_Event& e) {
@@ -45,7 +45,7 @@ void Loop::handle(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) press(e.button.x, e.button.y);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) release(e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) release(e.button.x, e.button.y, rt::Stage::Pointer::Mouse);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && !(ads_ && ads_->showing())) stage.hover({double(e.motion.x), double(e.motion.y)});
@@ -61,7 +61,7 @@ void Loop::handle(const SDL_Event& e) {
     case SDL_FINGERUP:
       if (finger_down_ && e.tfinger.fingerId == finger_) {
         finger_down_ = false;
-        release(e.tfinger.x * window_.width(), e.tfinger.y * window_.height());
+        release(e.tfinger.x * window_.width(), e.tfinger.y * window_.height(), rt::Stage::Pointer::Touch);
       }
       break;
   }

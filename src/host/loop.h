@@ -38,7 +38,7 @@ class Loop {
  private:
   void handle(const SDL_Event& e);
   void press(double x, double y);
-  void release(double x, double y);
+  void release(double x, double y, rt::Stage::Pointer pointer);
   void turn();  // time passes, sounds start, the screen catches up
   int wait_ms() const;
   bool quitting() const;

@@ -18,6 +18,7 @@
 #include "desktop/settings.h"
 #include "host/loop.h"
 #include "host/sdl_mixer.h"
+#include "host/start_failure.h"
 #include "host/window.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
@@ -79,33 +80,25 @@ int main(int argc, char** argv) {
   }
 
   auto loaded = art::load_file(opt.artwork);
-  if (!loaded.ok()) {
-    std::fprintf(stderr, "heroloom: %s\n", loaded.error.c_str());
-    return 1;
-  }
+  if (!loaded.ok()) return host::cannot_start(loaded.error);
   auto def = std::make_shared<const rt::ArtworkDef>(std::move(*loaded.value));
   const std::string asset_dir = std::filesystem::path(opt.artwork).parent_path().string();
   auto settings = desktop::load_settings((asset_dir.empty() ? "." : asset_dir) + "/settings.json");
-  if (!settings.error.empty()) {
-    std::fprintf(stderr, "heroloom: %s\n", settings.error.c_str());
-    return 1;
-  }
+  if (!settings.error.empty()) return host::cannot_start(settings.error);
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches, once
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The picture is drawn in software; left to itself SDL would start OpenGL once just to see
   // whether to show it through a texture, which costs tens of megabytes and milliseconds.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "heroloom: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    return host::cannot_start(std::string("cannot open a window: ") + SDL_GetError());
   int w, h;
   first_size(w, h);
   host::Window window;
   std::string error;
   if (!window.open(w, h, error)) {
-    std::fprintf(stderr, "heroloom: cannot open a window: %s\n", error.c_str());
+    host::cannot_start("cannot open a window: " + error);
     SDL_Quit();
     return 1;
   }
@@ -146,10 +139,7 @@ int main(int argc, char** argv) {
                   &random, &control, &queue};
 
   auto booted = app::App::boot(def, sv, window.width(), window.height());
-  if (!booted.ok()) {
-    std::fprintf(stderr, "heroloom: %s\n", booted.error.c_str());
-    return 1;
-  }
+  if (!booted.ok()) return host::cannot_start(booted.error);
   shell::LinkHosts& hosts = shell::link_hosts((*booted.value)->context());
   hosts.site_host = settings.hosts.site;
   hosts.privacy_host = settings.hosts.privacy;

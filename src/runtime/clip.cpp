@@ -126,9 +126,12 @@ void Clip::touch_shapes() { touch(); }
 
 Rect Clip::content_bounds() const {
   Rect r;
+  auto measure = [&r](const Shape& s) {
+    if (!s.bleed) r.unite(s.bounds);
+  };
   if (const FrameDef* f = drawn_frame())
-    for (const auto& s : f->shapes) r.unite(s.bounds);
-  for (const auto& s : own_shapes_) r.unite(s.bounds);
+    for (const auto& s : f->shapes) measure(s);
+  for (const auto& s : own_shapes_) measure(s);
   for (const auto& c : children_)
     if (c->present()) r.unite(c->bounds_in_parent());
   return r;

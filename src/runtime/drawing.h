@@ -23,7 +23,10 @@ struct Shape {
   float x = 0, y = 0, font_size = 12;
   int align = 0;
   bool bold = false;
-  Rect bounds;  // computed when loaded
+  // Drawn, but left out of its clip's size: art that runs past the box the layout places,
+  // such as a panel's face reaching a window edge its box falls just short of.
+  bool bleed = false;
+  Rect bounds;  // computed when loaded; a bleeding shape's too, so redraws cover it
 };
 
 struct Placement {

@@ -92,20 +92,25 @@ void Stage::press(Point p) {
   dispatch_event(*target, "press");
 }
 
-void Stage::release(Point p) {
+void Stage::release(Point p, Pointer pointer) {
   Clip* was = pressed_.get();
   pressed_ = nullptr;
-  if (!was || !alive_in(*root_, was)) return;
-  if (was->is_button()) was->set_button_state(Clip::ButtonState::Up);
-  if (hit_test(p) == was) dispatch_click(*was);
+  if (was && alive_in(*root_, was)) {
+    if (was->is_button()) was->set_button_state(Clip::ButtonState::Up);
+    if (hit_test(p) == was) dispatch_click(*was);
+  }
+  // After the click, whatever lies under the mouse now, the pressed button or one its
+  // handlers put there, shows its over look at once, not at the next move.
+  if (pointer == Pointer::Mouse) hover(p);
 }
 
 void Stage::hover(Point p) {
   Clip* now = hit_test(p);
   Clip* before = hovered_.get();
-  if (now == before) return;
-  if (before && before->is_button()) before->set_button_state(Clip::ButtonState::Up);
+  if (before && before != now && before->is_button()) before->set_button_state(Clip::ButtonState::Up);
   hovered_ = now;
+  // Set on every move, not only on entering: a finger's release leaves the button under a
+  // resting mouse up.
   if (now && now->is_button() && now != pressed_.get()) now->set_button_state(Clip::ButtonState::Over);
 }
 

@@ -45,9 +45,12 @@ class Stage {
   void display_frame();  // playing clips move one frame on
 
   // --- taps ---
+  // A mouse stays where it is let go and goes on hovering there; a finger lifts away.
+  enum class Pointer { Touch, Mouse };
   Clip* hit_test(Point window_point);
-  void press(Point p);    // pointer down
-  void release(Point p);  // pointer up: a click when it lands on what was pressed
+  void press(Point p);  // pointer down
+  // Pointer up: a click when it lands on what was pressed.
+  void release(Point p, Pointer pointer = Pointer::Touch);
   void hover(Point p);
   void tap(Point p) { press(p); release(p); }
   Clip* pressed() const { return pressed_.get(); }

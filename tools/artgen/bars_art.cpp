@@ -114,8 +114,11 @@ void strip_toolbar(Art& art) {
 // below the pages' buttons.
 void container(Art& art) {
   SymbolDef& box = art.clip("Panels2", 1);
-  // The outline lies inside the box, so the box measures exactly kBoxW × kBoxH.
-  box.frames[0].shapes = {rect(1, 1, kBoxW - 2, kBoxH - 2, {kPanel, kDark, 2})};
+  // The box measures exactly kBoxW × kBoxH. Its face is the colour panel's, 2 larger each
+  // way: the narrow layouts give the box that panel's scale and place, where the face has to
+  // reach the window's right and bottom edges as that panel does.
+  box.frames[0].shapes = {rect(0, 0, kBoxW, kBoxH, fill_only(kPanel))};
+  for (const Shape& s : panel_face(kBoxW + 2, kBoxH + 2)) box.frames[0].shapes.push_back(bleed(s));
   for (const auto* c : panels::characters()) {
     std::string panel(c->panel);
     box.frames[0].items.push_back(place(panel, panel, 0, 0, kPageScale));

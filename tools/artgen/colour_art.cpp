@@ -82,8 +82,9 @@ void build_colour_panel(Art& art) {
   SymbolDef& panel = art.clip(colour::kPanel, colour::kTargetPages, true);
   for (int page = 1; page <= colour::kTargetPages; ++page) {
     FrameDef& f = panel.frames[page - 1];
-    f.shapes = {rect(0, 0, kPanelW, kPanelH, {kPanel, kDark, 2}),
-                text(kPageTitles[page - 1], kContainerX + 300, 66, 14, kDark, 0, true)};
+    // The face fills the box the panel measures (kPanelW + 2 × kPanelH + 2) to its edges.
+    f.shapes = panel_face(kPanelW + 2, kPanelH + 2);
+    f.shapes.push_back(text(kPageTitles[page - 1], kContainerX + 300, 66, 14, kDark, 0, true));
     for (const auto& t : colour::palette_tabs())
       f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
     for (const auto& b : colour::target_buttons())

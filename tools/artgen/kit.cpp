@@ -37,6 +37,13 @@ Shape rect(double x, double y, double w, double h, Style s) {
                 s);
 }
 
+std::vector<Shape> panel_face(double w, double h) { return {rect(0, 0, w, h, fill_only(kPanel)), rect(1, 1, w - 2, h - 2, outline(kDark, 2))}; }
+
+Shape bleed(Shape s) {
+  s.bleed = true;
+  return s;
+}
+
 Shape round_rect(double x, double y, double w, double h, double r, Style s) {
   r = std::min({r, w / 2, h / 2});
   const double k = 0.5523 * r;

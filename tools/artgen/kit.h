@@ -45,6 +45,11 @@ Shape blob(const std::vector<double>& xy, Style s = {});
 Shape line(std::initializer_list<double> xy, uint32_t colour = kInk, float width = 3);
 Shape text(const std::string& s, double x, double y, double size, uint32_t colour = kInk, int align = 0, bool bold = false);
 
+// A panel's face: filled to its rectangle's very corners, outlined just inside them.
+std::vector<Shape> panel_face(double w, double h);
+// The shape drawn past its clip's box, which stays as the other shapes measure it.
+Shape bleed(Shape s);
+
 Placement place(const std::string& name, const std::string& symbol, double x = 0, double y = 0, double scale = 1);
 
 // The artwork being made. Symbols are added once by name; a second add of a name is a bug
