@@ -6,6 +6,10 @@
 #include "artwork/artwork.h"
 #include "kit.h"
 
+// Measuring labels through cairo fills fontconfig's caches, which live until the process ends;
+// in the sanitizer build the leak checker would count them and fail the build.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: artgen OUTPUT_DIR\n");
