@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,8 +9,8 @@
 #include "labels/labels.h"
 #include "panels/characters.h"
 
-// The words on the items panels' buttons and pages: every label comes from its character's
-// table and reads as plain words.
+// The words on the buttons and pages: every label comes from its character's table, reads as
+// plain words, and is large enough on screen in the reference windows.
 namespace {
 
 const rt::ArtworkDef& artwork() {
@@ -109,5 +110,86 @@ TEST(Labels, NameRowsWinAndVariantsGetTheirNumber) {
   EXPECT_EQ(label("WarriorWingbutton1", panels::Kind::Set), "none");
   EXPECT_EQ(labels::button_label(panels::cat(), panels::make_row("Catweapon2button1", panels::Kind::Swap)), "Swap weapon B");
 }
+
+TEST(Labels, TheToolbarsSayWhatTheirButtonsDo) {
+  const struct {
+    const char* button;
+    const char* words;
+  } cases[] = {{"Randomitembutton", "Random items"},          {"Randomcolorbutton", "Random colours"},
+               {"Settingbutton", "Settings"},                 {"Randomitembuttonlandscape", "Random items"},
+               {"Randomcolorbuttonlandscape", "Random colours"}, {"Settingbuttonlandscape", "Settings"}};
+  for (const auto& c : cases) {
+    const rt::SymbolDef* b = artwork().find(c.button);
+    ASSERT_NE(b, nullptr) << c.button;
+    EXPECT_EQ(drawn_label(*b), c.words) << c.button;
+  }
+}
+
+TEST(Labels, EachColourTargetPageHasAHeadingOfItsOwn) {
+  const rt::SymbolDef* panel = artwork().find("Panels2color");
+  ASSERT_NE(panel, nullptr);
+  std::set<std::string> headings;
+  for (int page = 1; page <= int(panel->frames.size()); ++page) {
+    const std::string h(labels::colour_heading(page));
+    EXPECT_FALSE(h.empty()) << page;
+    EXPECT_TRUE(headings.insert(h).second) << "target page " << page << " repeats \"" << h << "\"";
+    bool drawn = false;
+    for (const auto& sh : panel->frames[page - 1].shapes) drawn |= sh.text == h;
+    EXPECT_TRUE(drawn) << "target page " << page;
+  }
+}
+
+// The smallest text of a subtree on screen: each clip's symbol drawn in every frame and state
+// (pages, button looks), at the clip's scale on screen.
+struct Smallest {
+  double px = 1e9;
+  std::string where;
+  int texts = 0;
+};
+
+void walk(const rt::Clip& clip, Smallest& out, const std::string& path) {
+  if (const rt::SymbolDef* s = clip.symbol()) {
+    const double scale = std::abs(clip.local_to_global().sx);
+    for (const auto& f : s->frames)
+      for (const auto& sh : f.shapes) {
+        if (sh.kind != rt::Shape::Kind::Text || sh.text.empty()) continue;
+        ++out.texts;
+        if (sh.font_size * scale < out.px) out = {sh.font_size * scale, path + " \"" + sh.text + "\"", out.texts};
+      }
+  }
+  for (const auto& child : clip.children()) walk(*child, out, path + "." + child->name());
+}
+
+struct Window {
+  int w, h;
+  std::vector<const char*> shown;  // the editing screen's parts in that layout
+};
+
+class LabelSize : public ::testing::TestWithParam<Window> {};
+
+TEST_P(LabelSize, NoLabelReadsSmallerThan16Px) {
+  const Window win = GetParam();
+  drive::Options o;
+  o.width = win.w;
+  o.height = win.h;
+  auto made = drive::Harness::create(o);
+  ASSERT_TRUE(made.ok()) << made.error;
+  drive::Harness& h = **made.value;
+  h.advance(300);
+  ASSERT_EQ(h.tap("Playgame1"), "");
+  h.advance(300);
+  for (const char* part : win.shown) {
+    rt::Clip* clip = h.find(part);
+    ASSERT_NE(clip, nullptr) << part;
+    Smallest s;
+    walk(*clip, s, part);
+    EXPECT_GT(s.texts, 0) << part;
+    EXPECT_GE(s.px, 16.0) << win.w << "x" << win.h << ": " << s.where;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceWindows, LabelSize,
+                         ::testing::Values(Window{1080, 1920, {"Panels1", "Panels2", "Panels2color", "Panels3"}},
+                                           Window{1920, 1080, {"Panels1landscape", "Panels2", "Panels2color", "Panels3landscape"}}));
 
 }  // namespace

@@ -125,6 +125,9 @@ Shape text(const std::string& s, double x, double y, double size, uint32_t colou
 
 namespace {
 
+// A label button's soft shadow lies under its face, inside the button's size.
+double button_lift(double h) { return std::max(2.0, h * 0.05); }
+
 // Bold label widths at size 1, measured with the font they are drawn with.
 double ink_width(const std::string& s) {
   if (s.empty()) return 0;
@@ -149,7 +152,7 @@ LabelFit fit_label(const std::string& label, double w, double h, double largest)
 
 double shared_font(const std::vector<std::string>& labels, double w, double h, double largest) {
   double font = largest;
-  for (const auto& l : labels) font = std::min(font, fit_label(l, w, h, largest).font);
+  for (const auto& l : labels) font = std::min(font, fit_label(l, w, h - button_lift(h), largest).font);
   return font;
 }
 
@@ -227,8 +230,7 @@ SymbolDef& Art::button(const std::string& name, const std::vector<Shape>& up) {
 
 SymbolDef& Art::label_button(const std::string& name, const std::string& label, double w, double h, uint32_t fill,
                              double font) {
-  // A soft shadow under the face, inside the button's size.
-  const double lift = std::max(2.0, h * 0.05), r = std::min(w, h) * 0.22, face = h - lift;
+  const double lift = button_lift(h), r = std::min(w, h) * 0.22, face = h - lift;
   const LabelFit fit = fit_label(label, w, face, font > 0 ? font : h * 0.42);
   std::vector<Shape> up = {round_rect(0, lift, w, face, r, fill_only(0x33000000)), round_rect(0, 0, w, face, r, {fill, kDark, 2.5f})};
   // Baselines sit a third of the size below each line's middle, so the ink is centred.

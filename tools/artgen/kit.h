@@ -55,7 +55,7 @@ struct LabelFit {
   std::vector<std::string> lines;
 };
 LabelFit fit_label(const std::string& label, double w, double h, double largest);
-// The size a whole row of labels shares: the largest at which each of them fits its box.
+// The size that labels on label buttons of w x h share: the largest at which each one fits.
 double shared_font(const std::vector<std::string>& labels, double w, double h, double largest);
 // Labels are drawn at one scale or another by the layout; below this size on screen (at the
 // smallest scale the part is shown at in the reference windows) a label stops reading well.

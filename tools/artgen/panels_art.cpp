@@ -51,8 +51,7 @@ double page_font(const panels::Character& c, const panels::Page& page, const Gri
   };
   add(page.buttons);
   for (const auto& s : page.strips) add(s.frame1), add(s.frame2);
-  const double w = g.cell_w - 10, h = g.cell_h - 10;
-  const double font = shared_font(all, w, h - std::max(2.0, h * 0.05), 30);
+  const double font = shared_font(all, g.cell_w - 10, g.cell_h - 10, 30);
   require_readable(std::string(c.word) + " page " + std::to_string(page.page) + "'s labels", font, kItemsPageScale * kColumnScale);
   return font;
 }
