@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -79,16 +78,6 @@ std::optional<std::string> page_title(const panels::Character& c, int page) {
   const Table* t = table_of(c.word);
   if (!t || page < 1 || page > static_cast<int>(t->pages.size())) return std::nullopt;
   return std::string(c.word) + " \u00b7 " + std::string(t->pages[static_cast<size_t>(page - 1)]);
-}
-
-std::string_view colour_heading(int target_page) {
-  // Warrior, Empress and Noble first, then Science, Cat and Assassin where the page differs.
-  static constexpr std::array<std::string_view, 14> kHeadings = {
-      "Face and body",        "Eyebrows and eyes", "Mouth",        "Front hair",           "Back hair",
-      "Strands and tails",    "Top / full hair",   "Bottoms / top", "Coat / bottoms",      "Shoes / coat",
-      "Bonus items",          "Effect and background colour", "Scenery / shoes", "More bonus items"};
-  if (target_page < 1 || target_page > static_cast<int>(kHeadings.size())) return {};
-  return kHeadings[static_cast<size_t>(target_page - 1)];
 }
 
 }  // namespace labels
