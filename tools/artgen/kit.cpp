@@ -142,10 +142,13 @@ LabelFit fit_label(const std::string& label, double w, double h, double largest)
   LabelFit one{std::min({largest, inner / std::max(ink_width(label), 1e-9), room}), {label}};
   if (one.font >= largest) return one;
   LabelFit two;
+  const size_t last = label.rfind(' ');
+  // A variant's number goes on the second line by itself where that costs no size.
+  const bool numbered = last != std::string::npos && label.find_first_not_of("0123456789", last + 1) == std::string::npos;
   for (size_t at = label.find(' '); at != std::string::npos; at = label.find(' ', at + 1)) {
     std::string a = label.substr(0, at), b = label.substr(at + 1);
     const double font = std::min({largest, inner / std::max({ink_width(a), ink_width(b), 1e-9}), room / (kLinePitch + 1)});
-    if (font > two.font) two = {font, {a, b}};
+    if (font > two.font + 1e-9 || (numbered && at == last && font >= two.font - 1e-9)) two = {font, {a, b}};
   }
   return two.font > one.font ? two : one;
 }
