@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "kit.h"
 #include "panels/characters.h"
@@ -12,34 +14,43 @@ namespace {
 // as tall as a rig: 78 + 372 + 372 + 78 = 900. Its width, 648, leaves a rig its 600 beside
 // the column even at the narrowest wide window (width 1.4414 × height: 1297 - 648 > 600).
 constexpr double kBoxW = 648, kBoxH = 372;
-// The items pages are drawn for a 1080 × 620 area; the box shows them at 0.6.
-constexpr double kPageScale = 0.6;
 constexpr double kStripH = 78;
-// Portrait bars stand upright at the window's sides.
-constexpr double kSideW = 72, kSideButton = 64, kGap = 6;
+// Portrait bars stand upright at the window's sides, their buttons a little wider than tall
+// so that a word like "Settings" reads at a good size.
+constexpr double kSideW = 88, kSideButtonW = 80, kSideButton = 64, kGap = 6;
 
-// A label that stays inside its button whatever its length.
-double label_font(const std::string& label, double w, double largest) {
-  return std::min(largest, w * 1.25 / std::max<size_t>(label.size(), 1));
-}
-
-const char* const kTabLabels[] = {"Face", "Hair", "Clothes", "Bonus", "Scene"};
+const std::vector<std::string> kTabLabels = {"Face", "Hair", "Clothes", "Bonus", "Scene"};
 
 struct Tool {
   const char* name;
   const char* label;
 };
-const Tool kTools[] = {{"Settingbutton", "Settings"}, {"zoombutton", "Zoom"},        {"Clearbutton", "Clear"},
-                       {"Randomitembutton", "Items?"}, {"Randomcolorbutton", "Colours?"}, {"Savepicbutton", "Save"}};
+const Tool kTools[] = {{"Settingbutton", "Settings"},         {"zoombutton", "Zoom"},
+                       {"Clearbutton", "Clear"},              {"Randomitembutton", "Random items"},
+                       {"Randomcolorbutton", "Random colours"}, {"Savepicbutton", "Save"}};
+
+std::vector<std::string> tool_labels() {
+  std::vector<std::string> all;
+  for (const auto& t : kTools) all.emplace_back(t.label);
+  return all;
+}
+
+// The buttons of one bar share a size of label, so no word stands out smaller than the rest.
+double bar_font(const std::vector<std::string>& labels, double w, double h, double largest, double scale) {
+  const double font = shared_font(labels, w, h, largest);
+  require_readable("a bar's labels", font, scale);
+  return font;
+}
 
 // Upright tab bar, origin at its top left.
 void side_tab_bar(Art& art) {
   SymbolDef& bar = art.clip("Panels1", 1);
   const double h = 4 + 5 * kSideButton + 4 * kGap + 4;
   bar.frames[0].shapes = {round_rect(0, 0, kSideW, h, 12, fill_only(kPanel))};
+  const double font = bar_font(kTabLabels, kSideButtonW, kSideButton, 20, kSideBarScale);
   for (int i = 1; i <= 5; ++i) {
     std::string b = "Panelsbutton" + std::to_string(i);
-    art.label_button(b, kTabLabels[i - 1], kSideButton, kSideButton, kWhite, label_font(kTabLabels[i - 1], kSideButton, 20));
+    art.label_button(b, kTabLabels[i - 1], kSideButtonW, kSideButton, kWhite, font);
     bar.frames[0].items.push_back(place(b, b, 4, 4 + (i - 1) * (kSideButton + kGap)));
   }
 }
@@ -48,10 +59,10 @@ void side_tab_bar(Art& art) {
 void strip_tab_bar(Art& art) {
   SymbolDef& bar = art.clip("Panels1landscape", 1);
   bar.frames[0].shapes = {rect(0, 0, kBoxW, kStripH, fill_only(kPanel))};
-  const double w = (kBoxW - 8 - 4 * 8) / 5;
+  const double w = (kBoxW - 8 - 4 * 8) / 5, font = bar_font(kTabLabels, w, 66, 26, kColumnScale);
   for (int i = 1; i <= 5; ++i) {
     std::string b = "Panelsbuttonlandscape" + std::to_string(i);
-    art.label_button(b, kTabLabels[i - 1], w, 66, kWhite, label_font(kTabLabels[i - 1], w, 26));
+    art.label_button(b, kTabLabels[i - 1], w, 66, kWhite, font);
     bar.frames[0].items.push_back(place(b, b, 4 + (i - 1) * (w + 8), 6));
   }
 }
@@ -82,31 +93,32 @@ void side_toolbar(Art& art) {
   const double h = 4 + 6 * kSideButton + 5 * kGap + 4, left = -kSideW / 2;
   bar.frames[0].shapes = {round_rect(left, 0, kSideW, h, 12, fill_only(kPanel))};
   double save_y = 0;
+  const double font = bar_font(tool_labels(), kSideButtonW, kSideButton, 20, kSideBarScale);
   for (size_t i = 0; i < std::size(kTools); ++i) {
     std::string n = kTools[i].name;
     double y = 4 + i * (kSideButton + kGap);
-    art.label_button(n, kTools[i].label, kSideButton, kSideButton, kWhite, label_font(kTools[i].label, kSideButton, 20));
+    art.label_button(n, kTools[i].label, kSideButtonW, kSideButton, kWhite, font);
     bar.frames[0].items.push_back(place(n, n, left + 4, y));
     save_y = y;
   }
-  disabled_save(art, bar, "Savepicbuttonfalse", left + 4, save_y, kSideButton, kSideButton, label_font("Save", kSideButton, 20));
-  check_mark(art, bar, "checkMark", left + 4, save_y, kSideButton);
+  disabled_save(art, bar, "Savepicbuttonfalse", left + 4, save_y, kSideButtonW, kSideButton, font);
+  check_mark(art, bar, "checkMark", left + 4 + (kSideButtonW - kSideButton) / 2, save_y, kSideButton);
 }
 
 // The bottom of the wide layout's column.
 void strip_toolbar(Art& art) {
   SymbolDef& bar = art.clip("Panels3landscape", 1);
   bar.frames[0].shapes = {rect(0, 0, kBoxW, kStripH, fill_only(kPanel))};
-  const double w = (kBoxW - 8 - 5 * 6) / 6;
+  const double w = (kBoxW - 8 - 5 * 6) / 6, font = bar_font(tool_labels(), w, 66, 26, kColumnScale);
   double save_x = 0;
   for (size_t i = 0; i < std::size(kTools); ++i) {
     std::string n = std::string(kTools[i].name) + "landscape";
     double x = 4 + i * (w + 6);
-    art.label_button(n, kTools[i].label, w, 66, kWhite, label_font(kTools[i].label, w, 26));
+    art.label_button(n, kTools[i].label, w, 66, kWhite, font);
     bar.frames[0].items.push_back(place(n, n, x, 6));
     save_x = x;
   }
-  disabled_save(art, bar, "Savepicbuttonlandscapefalse", save_x, 6, w, 66, label_font("Save", w, 26));
+  disabled_save(art, bar, "Savepicbuttonlandscapefalse", save_x, 6, w, 66, font);
   check_mark(art, bar, "checkMarklandscape", save_x + (w - 66) / 2, 6, 66);
 }
 
@@ -121,7 +133,7 @@ void container(Art& art) {
   for (const Shape& s : panel_face(kBoxW + 2, kBoxH + 2)) box.frames[0].shapes.push_back(bleed(s));
   for (const auto* c : panels::characters()) {
     std::string panel(c->panel);
-    box.frames[0].items.push_back(place(panel, panel, 0, 0, kPageScale));
+    box.frames[0].items.push_back(place(panel, panel, 0, 0, kItemsPageScale));
   }
   art.label_button("Previousbutton", "<", 70, 40);
   art.label_button("Nextbutton", ">", 70, 40);

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "colour/panel_tables.h"
 #include "corvane/utils/cvn_colorpicker.h"
 #include "kit.h"
+#include "labels/labels.h"
 
 namespace artgen {
 
@@ -16,27 +19,42 @@ namespace {
 // buttons stand on the marker's row at y 310, the random buttons at its left end.
 constexpr double kPanelW = 648, kPanelH = 372;
 constexpr double kContainerX = 20;
-constexpr double kTargetSize = 52;  // fits the background row's steps of 60
+// Target buttons are as wide as their row's steps of 85 allow; the Warrior's scenery row
+// steps by 60 and keeps to that.
+constexpr double kTargetW = 76, kNarrowTargetW = 52, kTargetH = 52;
 constexpr double kTabSize = 36, kTabStep = 40;
+constexpr double kTargetFont = 14, kHeadingFont = 18;
 
+// What each target button picks, in words that fit it. Bonus items read by their group, as on
+// the items pages (Item A is group 1), but for a group with a short name of its own on the one
+// character the button serves; the Warrior's scenery row is numbered under its heading.
 const std::map<std::string_view, std::string> kTargetLabels = {
-    {"Colorbodybutton", "Skin"},       {"CatColorbodybutton", "Skin"},    {"Colormouthbutton", "Mouth"},
-    {"Colorlimbsbutton", "Limbs"},     {"Coloreyebrowbutton", "Brows"},   {"Coloreyebutton", "Eyes"},
-    {"Colorstrandbutton", "Strands"},  {"Colortailbutton", "Tails"},      {"Colorstrandbutton2", "Strands"},
+    {"Colorbodybutton", "Skin"},           {"CatColorbodybutton", "Fur"},       {"Colormouthbutton", "Lips"},
+    {"Colorlimbsbutton", "Arms & legs"},   {"Coloreyebrowbutton", "Brows"},     {"Coloreyebutton", "Eyes"},
+    {"Colorstrandbutton", "Strands"},      {"Colortailbutton", "Tails"},        {"Colorstrandbutton2", "Strands"},
     {"Colortailbutton2", "Tails"},
+    {"WarriorColorbonusitembutton1", "Item A"}, {"WarriorColorbonusitembutton2", "Item B"},
+    {"WarriorColorbonusitembutton3", "Item C"}, {"WarriorColorbonusitembutton4", "Gloves"},
+    {"EmpressColorbonusitembutton1", "Item A"}, {"EmpressColorbonusitembutton2", "Gloves"},
+    {"EmpressColorbonusitembutton3", "Item C"}, {"EmpressColorbonusitembutton4", "Item D"},
+    {"NobleColorbonusitembutton1", "Item A"},   {"NobleColorbonusitembutton2", "Item B"},
+    {"NobleColorbonusitembutton3", "Item C"},   {"ScienceColorbonusitembutton2", "Item B"},
+    {"ScienceColorbonusitembutton3", "Item C"}, {"AssassinColorbonusitembutton1", "Item A"},
+    {"NobleColorbonusitembutton4", "Item D"},   {"NobleColorbonusitembutton5", "Gloves"},
+    {"Warriorcolorbackgroundbutton1", "1"}, {"Warriorcolorbackgroundbutton2", "2"}, {"Warriorcolorbackgroundbutton3", "3"},
+    {"Warriorcolorbackgroundbutton4", "4"}, {"Warriorcolorbackgroundbutton5", "5"}, {"Warriorcolorbackgroundbutton6", "6"},
+    {"Warriorcolorbackgroundbutton7", "7"}, {"Warriorcolorbackgroundbutton8", "8"},
+    {"Empresscolorbackgroundbutton1", "Picture"}, {"Empresscolorbackgroundbutton2", "Scenery A"},
+    {"Empresscolorbackgroundbutton3", "Scenery B"},
 };
 
-const char* kPageTitles[] = {"Skin",   "Brows & eyes", "Mouth",    "Front hair", "Back hair", "Strands & tails", "Torso / full hair",
-                             "Lower",  "Coat",         "Shoes",    "Bonus items", "Effect & background", "Background items",
-                             "More bonus items"};
-
-std::string target_label(const colour::TargetButton& b) {
+const std::string& target_label(const colour::TargetButton& b) {
   if (auto it = kTargetLabels.find(b.name); it != kTargetLabels.end()) return it->second;
-  // Bonus and background rows read by their place in the row.
-  const double step = b.page == 13 && b.name.rfind("Warrior", 0) == 0 ? 60 : 85;
-  const int place = static_cast<int>(std::lround((b.marker_x - colour::kFirstMarkerX) / step)) + 1;
-  return (b.page == 13 ? "BG " : "Item ") + std::to_string(place);
+  std::fprintf(stderr, "artgen: no label for the target button %s\n", std::string(b.name).c_str());
+  std::exit(2);
 }
+
+double target_width(const colour::TargetButton& b) { return b.name.rfind("Warriorcolorbackground", 0) == 0 ? kNarrowTargetW : kTargetW; }
 
 // A palette tab shows its palette: the most vivid colour of its scheme (the middle one of a
 // scheme of greys), as the picker reads it.
@@ -66,11 +84,15 @@ void build_colour_panel(Art& art) {
     box.frames[0].shapes = {rect(0, 70, 290, 230, fill_only(kLight)), rect(310, 70, 290, 230, fill_only(kLight))};
     art.button(std::string(t.button), {round_rect(0, 0, kTabSize, kTabSize, 6, {palette_colour(t.scheme), kDark, 2})});
   }
-  for (const auto& b : colour::target_buttons())
-    art.label_button(std::string(b.name), target_label(b), kTargetSize, kTargetSize, kWhite, 12);
+  for (const auto& b : colour::target_buttons()) {
+    const std::string& label = target_label(b);
+    require_readable("the target button " + std::string(b.name), shared_font({label}, target_width(b), kTargetH, kTargetFont),
+                     kColumnScale);
+    art.label_button(std::string(b.name), label, target_width(b), kTargetH, kWhite, kTargetFont);
+  }
 
   SymbolDef& marker = art.clip(colour::kMarker, 1);
-  marker.frames[0].shapes = {round_rect(-6, -6, kTargetSize + 12, kTargetSize + 12, 10, outline(kAccent, 5))};
+  marker.frames[0].shapes = {round_rect(-6, -6, kTargetW + 12, kTargetH + 12, 10, outline(kAccent, 5))};
   // The cover takes every tap over the right grid of whichever tab is shown.
   SymbolDef& cover = art.clip(colour::kCover, 1, true);
   cover.frames[0].shapes = {rect(kContainerX + 305, 66, 300, 238, {kShade, kDark, 2}),
@@ -84,7 +106,7 @@ void build_colour_panel(Art& art) {
     FrameDef& f = panel.frames[page - 1];
     // The face fills the box the panel measures (kPanelW + 2 × kPanelH + 2) to its edges.
     f.shapes = panel_face(kPanelW + 2, kPanelH + 2);
-    f.shapes.push_back(text(kPageTitles[page - 1], kContainerX + 300, 66, 14, kDark, 0, true));
+    f.shapes.push_back(text(std::string(labels::colour_heading(page)), kContainerX + 300, 60, kHeadingFont, kDark, 0, true));
     for (const auto& t : colour::palette_tabs())
       f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
     for (const auto& b : colour::target_buttons())

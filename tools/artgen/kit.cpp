@@ -1,8 +1,11 @@
 #include "kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "render/text.h"
 
 namespace artgen {
 
@@ -127,6 +130,48 @@ Shape text(const std::string& s, double x, double y, double size, uint32_t colou
   return sh;
 }
 
+namespace {
+
+// A label button's soft shadow lies under its face, inside the button's size.
+double button_lift(double h) { return std::max(2.0, h * 0.05); }
+
+// Bold label widths at size 1, measured with the font they are drawn with.
+double ink_width(const std::string& s) {
+  if (s.empty()) return 0;
+  render::TextMetrics m = render::text_metrics(text(s, 0, 0, 100, kInk, 0, true));
+  return (m.x1 - m.x0) / 100;
+}
+
+}  // namespace
+
+LabelFit fit_label(const std::string& label, double w, double h, double largest) {
+  const double inner = w - 2 * std::min(8.0, 0.07 * w), room = h - 2 * std::max(2.0, 0.08 * h);
+  LabelFit one{std::min({largest, inner / std::max(ink_width(label), 1e-9), room}), {label}};
+  if (one.font >= largest) return one;
+  LabelFit two;
+  const size_t last = label.rfind(' ');
+  // A variant's number goes on the second line by itself where that costs no size.
+  const bool numbered = last != std::string::npos && label.find_first_not_of("0123456789", last + 1) == std::string::npos;
+  for (size_t at = label.find(' '); at != std::string::npos; at = label.find(' ', at + 1)) {
+    std::string a = label.substr(0, at), b = label.substr(at + 1);
+    const double font = std::min({largest, inner / std::max({ink_width(a), ink_width(b), 1e-9}), room / (kLinePitch + 1)});
+    if (font > two.font + 1e-9 || (numbered && at == last && font >= two.font - 1e-9)) two = {font, {a, b}};
+  }
+  return two.font > one.font ? two : one;
+}
+
+double shared_font(const std::vector<std::string>& labels, double w, double h, double largest) {
+  double font = largest;
+  for (const auto& l : labels) font = std::min(font, fit_label(l, w, h - button_lift(h), largest).font);
+  return font;
+}
+
+void require_readable(const std::string& what, double font, double scale) {
+  if (font * scale + 1e-9 >= kReadablePx) return;
+  std::fprintf(stderr, "artgen: %s would read %.1f px on screen, less than %.0f\n", what.c_str(), font * scale, kReadablePx);
+  std::exit(2);
+}
+
 Placement place(const std::string& name, const std::string& symbol, double x, double y, double scale) {
   Placement p;
   p.name = name;
@@ -195,13 +240,14 @@ SymbolDef& Art::button(const std::string& name, const std::vector<Shape>& up) {
 
 SymbolDef& Art::label_button(const std::string& name, const std::string& label, double w, double h, uint32_t fill,
                              double font) {
-  // Bold glyphs run about two thirds of the size wide: the label keeps a margin on both sides.
-  if (font <= 0) font = std::min(h * 0.42, w * 1.3 / std::max<size_t>(label.size(), 1));
-  // A soft shadow under the face, inside the button's size.
-  const double lift = std::max(2.0, h * 0.05), r = std::min(w, h) * 0.22;
-  return button(name, {round_rect(0, lift, w, h - lift, r, fill_only(0x33000000)),
-                       round_rect(0, 0, w, h - lift, r, {fill, kDark, 2.5f}),
-                       text(label, w / 2, (h - lift) / 2 + font * 0.35, font, kInk, 0, true)});
+  const double lift = button_lift(h), r = std::min(w, h) * 0.22, face = h - lift;
+  const LabelFit fit = fit_label(label, w, face, font > 0 ? font : h * 0.42);
+  std::vector<Shape> up = {round_rect(0, lift, w, face, r, fill_only(0x33000000)), round_rect(0, 0, w, face, r, {fill, kDark, 2.5f})};
+  // Baselines sit a third of the size below each line's middle, so the ink is centred.
+  const double pitch = fit.font * kLinePitch, first = face / 2 - pitch * (double(fit.lines.size()) - 1) / 2;
+  for (size_t i = 0; i < fit.lines.size(); ++i)
+    up.push_back(text(fit.lines[i], w / 2, first + pitch * double(i) + fit.font * 0.35, fit.font, kInk, 0, true));
+  return button(name, up);
 }
 
 SymbolDef& Art::get(const std::string& name) {

@@ -52,6 +52,29 @@ Shape bleed(Shape s);
 
 Placement place(const std::string& name, const std::string& symbol, double x = 0, double y = 0, double scale = 1);
 
+// How a label is set in a box: its font size and its lines. A label that does not fit on one
+// line at the size asked goes on two before it shrinks.
+inline constexpr double kLinePitch = 1.15;  // from one baseline to the next, in font sizes
+struct LabelFit {
+  double font = 0;
+  std::vector<std::string> lines;
+};
+LabelFit fit_label(const std::string& label, double w, double h, double largest);
+// The size that labels on label buttons of w x h share: the largest at which each one fits.
+double shared_font(const std::vector<std::string>& labels, double w, double h, double largest);
+// Labels are drawn at one scale or another by the layout; below this size on screen (at the
+// smallest scale the part is shown at in the reference windows) a label stops reading well.
+inline constexpr double kReadablePx = 16;
+// The smallest scale of the editing screen's column in the reference windows: at 1920 x 1080
+// it is as tall as a rig (1080 / 900); at 1080 x 1920 it is as wide as the window (1080 / 648).
+inline constexpr double kColumnScale = 1.2;
+// The side bars stand in the narrow layouts only, at the column's scale: 1080 / 648 at 1080 x 1920.
+inline constexpr double kSideBarScale = 1080.0 / 648;
+// The items pages are drawn for a 1080 x 620 area; the container shows them at 0.6.
+inline constexpr double kItemsPageScale = 0.6;
+// Stops the generator when a label would read smaller than kReadablePx at the given scale.
+void require_readable(const std::string& what, double font, double scale);
+
 // The artwork being made. Symbols are added once by name; a second add of a name is a bug
 // in the generator and stops it.
 class Art {
@@ -59,7 +82,8 @@ class Art {
   SymbolDef& clip(const std::string& name, int frames = 1, bool takes_taps = false);
   // A button with its four states: up, over (lighter), down (darker), hit (its box).
   SymbolDef& button(const std::string& name, const std::vector<Shape>& up);
-  // A labelled rounded button of the given size, its origin at the top left.
+  // A labelled rounded button of the given size, its origin at the top left. The label is set
+  // at `font` (or a size of the button's own) or smaller, on two lines if it needs them.
   SymbolDef& label_button(const std::string& name, const std::string& label, double w, double h,
                           uint32_t fill = kWhite, double font = 0);
   bool has(const std::string& name) const { return by_name_.count(name) > 0; }
