@@ -85,6 +85,18 @@ std::string chain(int length, int copies) {
   return with_symbols(symbols, "S0");
 }
 
+// Root places Big ten times; Big has 100 named children on the first of its 10,001 frames, so
+// the tree's children span 10 x 100 x 10,001 frames of their parents.
+std::string many_frames() {
+  std::string items, frames;
+  for (int k = 0; k < 100; ++k) items += std::string(k ? "," : "") + R"({"name":"L)" + std::to_string(k) + R"(","symbol":"Leaf"})";
+  for (int f = 1; f < 10001; ++f) frames += ",{}";
+  std::string root;
+  for (int k = 0; k < 10; ++k) root += std::string(k ? "," : "") + R"({"symbol":"Big"})";
+  return with_symbols(R"({"name":"Leaf","frames":[{}]},{"name":"Big","frames":[{"items":[)" + items + "]}" + frames +
+                          R"(]},{"name":"Root","frames":[{"items":[)" + root + "]}]}");
+}
+
 TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
   const std::string two_lines = "{\"frameRate\":30,\"root\":\"Root\",\n  \"symbols\":[{\"name\":\"Root\",\"frames\":[{}]}]}";
   ASSERT_TRUE(art::load_text(two_lines, "art.json").ok());
@@ -98,6 +110,7 @@ TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
       {"deep chain", chain(30000, 1), "symbol S29935: clips nested more than 64 levels deep"},
       {"one level too deep", chain(65, 1), "symbol S0: clips nested more than 64 levels deep"},
       {"fan-out", chain(30, 2), "symbol S13: would build more than 100000 clips"},
+      {"many frames", many_frames(), "symbol Root: its clips' children would span more than 10000000 frames"},
       {"truncated in a string", two_lines.substr(0, two_lines.size() - 12),
        "not a valid artwork file at line 2, column 29: a string is opened here, but never closed"},
       {"truncated between values", two_lines.substr(0, two_lines.find("\"symbols\"")),
@@ -136,10 +149,11 @@ TEST(ArtworkLoader, LimitsCountWhatBuildingMakes) {
   EXPECT_EQ(depth, 21);
 }
 
-TEST(ArtworkLoader, MissingFileIsAnErrorNotACrash) {
+TEST(ArtworkLoader, AMissingFileOrAFolderIsAnErrorNotACrash) {
   auto r = art::load_file("/nonexistent/artwork.json");
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.error.find("/nonexistent/artwork.json"), std::string::npos);
+  EXPECT_EQ(art::load_file("/tmp").error, "/tmp: a folder, not a file");
 }
 
 }  // namespace

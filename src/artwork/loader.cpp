@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -212,6 +213,8 @@ Result<rt::ArtworkDef> load_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file: " + std::strerror(errno));
   in.close();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return Result<rt::ArtworkDef>::fail(path + ": a folder, not a file");
   // Read straight into the parser's padded buffer: the file is megabytes, and every copy costs.
   simdjson::padded_string text;
   if (simdjson::padded_string::load(path).get(text)) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file");

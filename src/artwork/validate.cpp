@@ -15,6 +15,9 @@ namespace {
 // larger than the app itself (about 45 MB at 100,000 clips).
 constexpr int kMaxNesting = 64;
 constexpr uint64_t kMaxClips = 100000;
+// Each clip keeps, for each child, on which of its frames the child is present: the tree's
+// children times their parents' frames (the shipped artwork: about 15,000), a few bits each.
+constexpr uint64_t kMaxChildFrames = 10000000;
 
 // For each symbol, the symbols of the clips building it makes directly: a named instance once
 // however many frames place it, an unnamed one per placement.
@@ -28,7 +31,7 @@ std::string check_trees(const rt::ArtworkDef& art, const Instances& instances, c
   enum State : uint8_t { kUnseen, kOpen, kDone };
   std::vector<State> state(n, kUnseen);
   std::vector<int> depth(n, 0);
-  std::vector<uint64_t> clips(n, 0);
+  std::vector<uint64_t> clips(n, 0), child_frames(n, 0);
   struct Step {
     size_t symbol, next_instance;
   };
@@ -51,15 +54,21 @@ std::string check_trees(const rt::ArtworkDef& art, const Instances& instances, c
       }
       int d = 1;
       uint64_t count = 1;
+      // Both sums saturate just past their limit, and every term is at most that: no overflow.
+      uint64_t frames = std::min<uint64_t>(made.size() * art.symbols[s].frames.size(), kMaxChildFrames + 1);
       for (size_t c : made) {
         d = std::max(d, depth[c] + 1);
-        count = std::min(count + clips[c], kMaxClips + 1);  // each term is at most kMaxClips: no overflow
+        count = std::min(count + clips[c], kMaxClips + 1);
+        frames = std::min(frames + child_frames[c], kMaxChildFrames + 1);
       }
       const std::string& name = art.symbols[s].name;
       if (d > kMaxNesting) return file + ": symbol " + name + ": clips nested more than " + std::to_string(kMaxNesting) + " levels deep";
       if (count > kMaxClips) return file + ": symbol " + name + ": would build more than " + std::to_string(kMaxClips) + " clips";
+      if (frames > kMaxChildFrames)
+        return file + ": symbol " + name + ": its clips' children would span more than " + std::to_string(kMaxChildFrames) + " frames";
       depth[s] = d;
       clips[s] = count;
+      child_frames[s] = frames;
       state[s] = kDone;
       path.pop_back();
     }
