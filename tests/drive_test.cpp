@@ -79,10 +79,15 @@ TEST(Driver, AdvanceTakesMillisecondsFromZeroToAnHour) {
   ASSERT_TRUE(h.ok()) << h.error;
   drive::Protocol protocol(**h.value);
   const rt::Clock& clock = (*h.value)->stage().clock();
-  for (const char* ms : {"-1", "-0.5", "3600000.5", "1e12", "1e300", "nan", "inf", "x", "5ms"}) {
+  for (const char* ms : {"3600000.5", "1e12", "1e300"}) {
     EXPECT_EQ(protocol.run(std::string("advance ") + ms),
               std::vector<std::string>{std::string("error: advance ") + ms + ": milliseconds from 0 to 3600000"})
         << ms;
+  }
+  for (const char* word : {"-1", "-0.5", "nan", "inf", "x", "5ms"}) {
+    EXPECT_EQ(protocol.run(std::string("advance ") + word),
+              std::vector<std::string>{std::string("error: unknown command: advance ") + word})
+        << word;
   }
   EXPECT_EQ(clock.now(), 0);
   EXPECT_TRUE(protocol.run("advance 0").empty());

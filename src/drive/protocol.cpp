@@ -80,8 +80,10 @@ std::vector<std::string> Protocol::run(const std::string& line) {
     h_.resize(static_cast<int>(x), static_cast<int>(y));
     return {};
   }
-  if (cmd == "advance" && need(1)) {
-    if (!to_number(a[1], x) || x < 0 || x > kLongestAdvanceMs)
+  // A word that is not a time (not a number, negative, NaN) stays an unknown command, as it
+  // always was; only a time past the bound has an answer of its own.
+  if (cmd == "advance" && need(1) && to_number(a[1], x) && x >= 0) {
+    if (x > kLongestAdvanceMs)
       return {"error: advance " + a[1] + ": milliseconds from 0 to " + rt::format_number(kLongestAdvanceMs)};
     h_.advance(x);
     return {};
