@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "desktop/ads.h"
+#include "desktop/browser.h"
 #include "desktop/channel_sound.h"
 #include "desktop/file_store.h"
 #include "desktop/folders.h"
@@ -17,6 +18,7 @@
 #include "desktop/photo_folder.h"
 #include "desktop/settings.h"
 #include "render/renderer.h"
+#include "runtime/doubles.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +89,50 @@ TEST(DesktopFolders, AProgramIsTheFirstExecutableFileOfItsNameOnThePath) {
   EXPECT_EQ(desktop::find_program(env, "plain"), (t.path / "b/plain").string());
   EXPECT_EQ(desktop::find_program(env, "missing"), "");
   EXPECT_EQ(desktop::find_program(env_of({{"PATH", (t.path / "a").string()}}), "plain"), "");
+}
+
+// A page goes to xdg-open as one argument; how xdg-open ends, heard later, decides whether a
+// line says the page did not open.
+TEST(DesktopBrowser, APageNoBrowserTookIsTracedOnceItsOpenerEnds) {
+  TempDir t;
+  const fs::path got = t.path / "got";
+  auto opener = [&](const char* folder, int status) {
+    fs::create_directories(t.path / folder);
+    std::ofstream(t.path / folder / "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << got.string() << "'\nexit "
+                                               << status << "\n";
+    fs::permissions(t.path / folder / "xdg-open", fs::perms::owner_all);
+    return env_of({{"PATH", (t.path / folder).string()}});
+  };
+  auto reaped = [](desktop::XdgBrowser& b, rt::RecordingLog& log, size_t lines) {
+    for (int i = 0; i < 500 && log.lines.size() < lines; ++i) {
+      b.reap();
+      usleep(10000);
+    }
+    b.reap();
+  };
+  const std::string page = "https://example.com/privacy-policy-apps/";
+  {
+    rt::RecordingLog log;
+    desktop::XdgBrowser browser(log, opener("ok", 0));
+    ASSERT_TRUE(browser.open(page));
+    for (int i = 0; i < 500 && !fs::exists(got); ++i) usleep(10000);
+    usleep(50000);
+    reaped(browser, log, 0);
+    EXPECT_TRUE(log.lines.empty());
+    std::ifstream in(got);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), page) << "the address reaches it whole";
+  }
+  {
+    rt::RecordingLog log;
+    desktop::XdgBrowser browser(log, opener("none", 3));
+    ASSERT_TRUE(browser.open(page));
+    reaped(browser, log, 1);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"link not opened: " + page + ": xdg-open ended with status 3"});
+  }
+  rt::RecordingLog log;
+  desktop::XdgBrowser missing(log, env_of({{"PATH", (t.path / "nowhere").string()}}));
+  EXPECT_EQ(missing.open(page).error, "no xdg-open on PATH to hand it to a browser");
+  EXPECT_EQ(missing.open("file:///etc/passwd").error, "not a web address");
 }
 
 TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "desktop/ads.h"
+#include "desktop/browser.h"
 #include "desktop/channel_sound.h"
 #include "desktop/file_store.h"
 #include "desktop/folders.h"
@@ -36,21 +37,17 @@ int usage() {
   return 2;
 }
 
+#ifndef __linux__
 class SdlBrowser : public rt::BrowserService {
  public:
   rt::Status open(const std::string& url) override {
     // Only web pages: an address of another kind would have the desktop open a file or run a handler.
     if (!desktop::is_web_address(url)) return rt::Status::fail("not a web address");
-#ifdef __linux__
-    // SDL hands the page to xdg-open in a process it does not wait for, so it cannot tell
-    // when there is none.
-    if (desktop::find_program(desktop::process_env(), "xdg-open").empty())
-      return rt::Status::fail("no xdg-open on PATH to hand it to a browser");
-#endif
     if (SDL_OpenURL(url.c_str()) != 0) return rt::Status::fail(SDL_GetError());
     return {};
   }
 };
+#endif
 
 class Control : public rt::AppControl {
  public:
@@ -126,8 +123,13 @@ int main(int argc, char** argv) {
   desktop::PhotoFolder photos(desktop::user_folder(env, "XDG_PICTURES_DIR", "Pictures") + "/Heroloom", render::encode_png);
   render::CairoCapture capture;
   desktop::GrantingPermission permission(queue, desktop::user_folder(env, "XDG_DOCUMENTS_DIR", "Documents"));
-  SdlBrowser browser;
   desktop::StderrLog log;
+#ifdef __linux__
+  // SDL would hand the page to xdg-open too, but never hear whether a browser took it.
+  desktop::XdgBrowser browser(log, env);
+#else
+  SdlBrowser browser;
+#endif
   host::Clock clock;
   desktop::AbsentAds absent_ads;
   std::unique_ptr<desktop::SimulatedAds> simulated;
@@ -147,6 +149,9 @@ int main(int argc, char** argv) {
   hosts.music_source_host = settings.hosts.music_source;
   hosts.licence_host = settings.hosts.licence;
   host::Loop loop(**booted.value, window, sound, simulated.get(), control, clock, open_sound);
+#ifdef __linux__
+  loop.on_turn([&browser] { browser.reap(); });
+#endif
   int status = loop.run();
   booted.value->reset();
   mixer.reset();
