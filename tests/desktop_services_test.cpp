@@ -195,6 +195,7 @@ TEST(DesktopSettings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
       {"missing", std::nullopt, "cannot be read: No such file or directory"},
       {"truncated", good.substr(0, 40), "not valid JSON at line 1, column 41"},
       {"a lost colon on line 2", "{\n  \"site_host\" \"a.org\"}", "not valid JSON at line 2, column 21"},
+      {"columns count characters", "{\"h\u00e9\u00e9\" \"a.org\"}", "not valid JSON at line 1, column 14"},
       {"an array", "[" + good + "}]", "not a JSON object"},
       {"a string", "\"a.org\"", "not a JSON object"},
       {"empty", "", "not valid JSON at line 1, column 1"},

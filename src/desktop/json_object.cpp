@@ -9,14 +9,17 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Line and column (from 1, in bytes) of the character the parser stopped at; it reports the
+// Line and column (from 1) of the character the parser stopped at; it reports the
 // count of characters read, that one included.
 std::string place(std::string_view text, size_t chars_read) {
   size_t at = std::min(chars_read > 0 ? chars_read - 1 : 0, text.size());
   std::string_view before = text.substr(0, at);
   size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
   size_t line_start = before.rfind('\n');
-  size_t column = at - (line_start == std::string_view::npos ? 0 : line_start + 1) + 1;
+  // Columns count characters, as the artwork's messages do: UTF-8 continuation bytes are skipped.
+  std::string_view line_text = before.substr(line_start == std::string_view::npos ? 0 : line_start + 1);
+  size_t column = 1 + static_cast<size_t>(std::count_if(line_text.begin(), line_text.end(),
+                                                        [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
