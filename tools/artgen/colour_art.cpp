@@ -97,8 +97,9 @@ void build_colour_panel(Art& art) {
   SymbolDef& cover = art.clip(colour::kCover, 1, true);
   cover.frames[0].shapes = {rect(kContainerX + 305, 66, 300, 238, {kShade, kDark, 2}),
                             text("One colour layer", kContainerX + 455, 190, 22, kInk, 0, true)};
-  art.label_button("Randomcolor1", "Random 1", 100, 26, kWhite, 14);
-  art.label_button("Randomcolor2", "Random 2", 100, 26, kWhite, 14);
+  // Each gives a random colour from its grid: the arrow points to it.
+  art.label_button("Randomcolor1", "Random \u2190", 100, 26, kWhite, 14);
+  art.label_button("Randomcolor2", "Random \u2192", 100, 26, kWhite, 14);
   art.label_button("Gotoitems", "Items", 76, kTabSize);
 
   SymbolDef& panel = art.clip(colour::kPanel, colour::kTargetPages, true);
@@ -109,10 +110,12 @@ void build_colour_panel(Art& art) {
     f.shapes.push_back(text(std::string(labels::colour_heading(page)), kContainerX + 300, 60, kHeadingFont, kDark, 0, true));
     for (const auto& t : colour::palette_tabs())
       f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
+    // The ring lies under the target buttons: around the scenery row's narrow buttons it runs
+    // beneath the neighbours instead of across their labels.
+    f.items.push_back(place(colour::kMarker, colour::kMarker, colour::kFirstMarkerX, colour::kMarkerY));
     for (const auto& b : colour::target_buttons())
       if (b.page == page) f.items.push_back(place(std::string(b.name), std::string(b.name), b.marker_x, colour::kMarkerY));
     f.items.push_back(place(colour::kCover, colour::kCover));
-    f.items.push_back(place(colour::kMarker, colour::kMarker, colour::kFirstMarkerX, colour::kMarkerY));
     for (const auto& t : colour::palette_tabs()) {
       const int i = t.tab - 1;
       f.items.push_back(place(std::string(t.button), std::string(t.button), 6 + i * kTabStep, 6));

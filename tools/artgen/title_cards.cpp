@@ -149,12 +149,13 @@ std::vector<Shape> portrait(const CardLook& look) {
   add(out, rig::draw_skin(info, part("skin", 1)), look.skin);
   add(out, rig::draw_torso(info, part("torso", 1)), look.outfit);
   add(out, rig::draw_torso(info, part("torso", 2)), look.trim);
+  // The nose before the eyes, as in the rigs: the Cat's nose carries the fur of its face.
+  add(out, rig::draw_nose(info, part("nose", 1, look.nose)), look.skin);
+  add(out, rig::draw_mouth(info, part("mouth", 1)), kWhite);
   add(out, rig::draw_eye(info, part("eye", 1)), kWhite);
   add(out, rig::draw_eye(info, part("eye", 2)), look.eyes);
   add(out, rig::draw_eye(info, part("eye", 3)), look.eyes);
   add(out, rig::draw_eyebrow(info, part("eyebrow", 1)), look.hair);
-  add(out, rig::draw_nose(info, part("nose", 1, look.nose)), look.skin);
-  add(out, rig::draw_mouth(info, part("mouth", 1)), kWhite);
   for (const auto& e : look.extras) add(out, rig::draw_extra(info, part("extra", 1, 1, e.item)), e.tint);
   add(out, rig::draw_hairfront(info, part("hairfront", 1)), look.hair);
   add(out, rig::draw_hairfront(info, part("hairfront", 2)), look.streak);
