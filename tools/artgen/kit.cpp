@@ -146,12 +146,15 @@ double ink_width(const std::string& s) {
 
 LabelFit fit_label(const std::string& label, double w, double h, double largest) {
   const double inner = w - 2 * std::min(8.0, 0.07 * w), room = h - 2 * std::max(2.0, 0.08 * h);
-  LabelFit one{std::min({largest, inner / std::max(ink_width(label), 1e-9), room}), {label}};
+  const size_t last = label.rfind(' ');
+  const bool numbered = last != std::string::npos && label.find_first_not_of("0123456789", last + 1) == std::string::npos;
+  // A variant is measured with a two-digit number, so every variant of a part breaks its
+  // line alike ("Back hair 2" as "Back hair 12").
+  const std::string measured = numbered ? label.substr(0, last + 1) + "00" : label;
+  LabelFit one{std::min({largest, inner / std::max(ink_width(measured), 1e-9), room}), {label}};
   if (one.font >= largest) return one;
   LabelFit two;
-  const size_t last = label.rfind(' ');
   // A variant's number goes on the second line by itself where that costs no size.
-  const bool numbered = last != std::string::npos && label.find_first_not_of("0123456789", last + 1) == std::string::npos;
   for (size_t at = label.find(' '); at != std::string::npos; at = label.find(' ', at + 1)) {
     std::string a = label.substr(0, at), b = label.substr(at + 1);
     const double font = std::min({largest, inner / std::max({ink_width(a), ink_width(b), 1e-9}), room / (kLinePitch + 1)});
