@@ -31,7 +31,8 @@ Shapes helmet(const Body& b, int v, int layer) {
 
 Shapes hat(const Body& b, int v, int layer) {
   Shapes o;
-  const double cx = b.cx, top = b.cy - b.ry, brim_y = top + 34;
+  // The brim sits high on the crown of the head, clear of a fringe stacked above the hat.
+  const double cx = b.cx, top = b.cy - b.ry, brim_y = top + 26;
   switch (v % 7) {
     case 0:  // top hat
       if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 40, 16, kMain)); o.push_back(round_rect(cx - 62, top - 76, 124, 106, 10, kMain)); }
@@ -154,24 +155,30 @@ Shapes shield(const Body& b, int v, int layer) {
   return o;
 }
 
-Shapes gloves(const Body& b, int v, int layer) {
+// Gloves over the hands sit close to the arm; gloves the skin covers (`wide`) stand out as a
+// gauntlet and mitt well beyond the arm and hand, so they still read as gloves.
+Shapes gloves(const Body& b, int v, int layer, bool wide) {
   Shapes right;
   const int k = v % 6;
   const double ups[] = {0.2, 0.45, 0.9, 0.32, 0.2, 0.65};
   const double up = ups[k];  // how far up the forearm
   const double x0 = b.wrist_x + (b.elbow_x - b.wrist_x) * up, y0 = b.wrist_y + (b.elbow_y - b.wrist_y) * up;
+  const double g = wide ? 13 : 0;  // how far the glove stands out on each side
+  const double hx = b.wrist_x, hy = b.wrist_y, m = wide ? 1.5 : 1;  // the mitt grows about the hand's middle
+  auto mitt = [&](double x, double y) { return Pts{hx + 2 + (x - 2) * m, hy + 16 + (y - 16) * m}; };
   if (layer == 1) {
-    right.push_back(taper(x0, y0, b.arm_w * 0.95 + 6, b.wrist_x, b.wrist_y, b.arm_w * 0.8 + 6, kMain));
-    right.push_back(blob({b.wrist_x - 17, b.wrist_y - 6, b.wrist_x + 17, b.wrist_y - 8, b.wrist_x + 21, b.wrist_y + 22, b.wrist_x + 4, b.wrist_y + 42,
-                          b.wrist_x - 17, b.wrist_y + 32},
-                         kMain));
+    right.push_back(taper(x0, y0, b.arm_w * 0.95 + 6 + 2 * g, hx, hy, b.arm_w * 0.8 + 6 + 2 * g, kMain));
+    right.push_back(blob(join({mitt(-17, -6), mitt(17, -8), mitt(21, 22), mitt(4, 42), mitt(-17, 32)}), kMain));
+    const double claw_y = hy + 16 + 20 * m;
     if (k == 4)
-      for (int i = 0; i < 3; ++i) right.push_back(polygon({b.wrist_x - 10 + i * 9, b.wrist_y + 36, b.wrist_x - 4 + i * 9, b.wrist_y + 36, b.wrist_x - 6 + i * 9, b.wrist_y + 56}, kMain));
+      for (int i = 0; i < 3; ++i)
+        right.push_back(polygon({hx - 10 + i * 9, claw_y, hx - 4 + i * 9, claw_y, hx - 6 + i * 9, claw_y + 20}, kMain));
   } else {
     const double t = up * 0.8;
-    right.push_back(taper(b.wrist_x + (b.elbow_x - b.wrist_x) * t, b.wrist_y + (b.elbow_y - b.wrist_y) * t, b.arm_w + 10, b.wrist_x + (b.elbow_x - b.wrist_x) * (t - 0.08),
-                          b.wrist_y + (b.elbow_y - b.wrist_y) * (t - 0.08), b.arm_w + 10, kSoft));
-    for (int i = 0; i < k; ++i) right.push_back(ellipse(b.wrist_x - 10 + i * 6, b.wrist_y + 14, 3.5, 3.5, kSoft));
+    right.push_back(taper(hx + (b.elbow_x - hx) * t, hy + (b.elbow_y - hy) * t, b.arm_w + 10 + 2 * g + (wide ? 6 : 0), hx + (b.elbow_x - hx) * (t - 0.08),
+                          hy + (b.elbow_y - hy) * (t - 0.08), b.arm_w + 10 + 2 * g + (wide ? 6 : 0), kSoft));
+    // Buttons on the back of the hand, or beside it on the mitt when the hand covers its back.
+    for (int i = 0; i < k; ++i) right.push_back(ellipse(wide ? hx + 24 : hx - 10 + i * 6, wide ? hy + 4 + i * 7 : hy + 14, 3.5, 3.5, kSoft));
   }
   return with_mirrors(right);
 }
@@ -362,7 +369,7 @@ Shapes draw_bonus(const RigInfo& r, const SlotArt& a) {
     case Bonus::Crown: out = crown(b, v, layer); break;
     case Bonus::Weapon: case Bonus::Staff: case Bonus::Blade: out = held(b, kind, v, layer); break;
     case Bonus::Shield: out = shield(b, v, layer); break;
-    case Bonus::Gloves: out = gloves(b, v, layer); break;
+    case Bonus::Gloves: out = gloves(b, v, layer, r.gloves_under_skin); break;
     case Bonus::Necklace: out = necklace(b, v, layer); break;
     case Bonus::Earrings: out = earrings(b, v, layer); break;
     case Bonus::Wings: out = wings(b, v, layer); break;
