@@ -155,30 +155,46 @@ Shapes shield(const Body& b, int v, int layer) {
   return o;
 }
 
-// Gloves over the hands sit close to the arm; gloves the skin covers (`wide`) stand out as a
-// gauntlet and mitt well beyond the arm and hand, so they still read as gloves.
-Shapes gloves(const Body& b, int v, int layer, bool wide) {
+// Gloves the skin covers: a gauntlet round the forearm and a mitt round the hand, each well
+// beyond the arm and hand drawn over them, so the glove still reads as one. The second layer is
+// the cuff at the gauntlet's top, and buttons beside the hand.
+Shapes gloves_under_skin(const Body& b, int k, double up, int layer) {
+  Shapes right;
+  const Limb arm = arm_of(b, b.arm_w);
+  const double top = 1 - std::max(up, 0.5) / 2, g = 13;  // 0.5 the elbow, 1 the wrist; how far it stands out
+  const double hx = b.wrist_x, hy = b.wrist_y, m = 1.5;   // the mitt grows about the hand's middle
+  auto mitt = [&](double x, double y) { return Pts{hx + 2 + (x - 2) * m, hy + 16 + (y - 16) * m}; };
+  if (layer == 1) {
+    right.push_back(blob(limb_outline(arm, top, 1, g + 4, g), kMain));
+    right.push_back(blob(join({mitt(-17, -6), mitt(17, -8), mitt(21, 22), mitt(4, 42), mitt(-17, 32)}), kMain));
+    if (k == 4)
+      for (int i = 0; i < 3; ++i) right.push_back(polygon({hx - 10 + i * 9, hy + 46, hx - 4 + i * 9, hy + 46, hx - 6 + i * 9, hy + 66}, kMain));
+  } else {
+    right.push_back(blob(limb_outline(arm, top - 0.02, top + 0.06, g + 8, g + 7), kSoft));
+    for (int i = 0; i < k; ++i) right.push_back(ellipse(hx + 24, hy + 4 + i * 7, 3.5, 3.5, kSoft));
+  }
+  return with_mirrors(right);
+}
+
+Shapes gloves(const Body& b, int v, int layer, bool under_skin) {
   Shapes right;
   const int k = v % 6;
   const double ups[] = {0.2, 0.45, 0.9, 0.32, 0.2, 0.65};
   const double up = ups[k];  // how far up the forearm
+  if (under_skin) return gloves_under_skin(b, k, up, layer);
   const double x0 = b.wrist_x + (b.elbow_x - b.wrist_x) * up, y0 = b.wrist_y + (b.elbow_y - b.wrist_y) * up;
-  const double g = wide ? 13 : 0;  // how far the glove stands out on each side
-  const double hx = b.wrist_x, hy = b.wrist_y, m = wide ? 1.5 : 1;  // the mitt grows about the hand's middle
-  auto mitt = [&](double x, double y) { return Pts{hx + 2 + (x - 2) * m, hy + 16 + (y - 16) * m}; };
   if (layer == 1) {
-    right.push_back(taper(x0, y0, b.arm_w * 0.95 + 6 + 2 * g, hx, hy, b.arm_w * 0.8 + 6 + 2 * g, kMain));
-    right.push_back(blob(join({mitt(-17, -6), mitt(17, -8), mitt(21, 22), mitt(4, 42), mitt(-17, 32)}), kMain));
-    const double claw_y = hy + 16 + 20 * m;
+    right.push_back(taper(x0, y0, b.arm_w * 0.95 + 6, b.wrist_x, b.wrist_y, b.arm_w * 0.8 + 6, kMain));
+    right.push_back(blob({b.wrist_x - 17, b.wrist_y - 6, b.wrist_x + 17, b.wrist_y - 8, b.wrist_x + 21, b.wrist_y + 22, b.wrist_x + 4, b.wrist_y + 42,
+                          b.wrist_x - 17, b.wrist_y + 32},
+                         kMain));
     if (k == 4)
-      for (int i = 0; i < 3; ++i)
-        right.push_back(polygon({hx - 10 + i * 9, claw_y, hx - 4 + i * 9, claw_y, hx - 6 + i * 9, claw_y + 20}, kMain));
+      for (int i = 0; i < 3; ++i) right.push_back(polygon({b.wrist_x - 10 + i * 9, b.wrist_y + 36, b.wrist_x - 4 + i * 9, b.wrist_y + 36, b.wrist_x - 6 + i * 9, b.wrist_y + 56}, kMain));
   } else {
     const double t = up * 0.8;
-    right.push_back(taper(hx + (b.elbow_x - hx) * t, hy + (b.elbow_y - hy) * t, b.arm_w + 10 + 2 * g + (wide ? 6 : 0), hx + (b.elbow_x - hx) * (t - 0.08),
-                          hy + (b.elbow_y - hy) * (t - 0.08), b.arm_w + 10 + 2 * g + (wide ? 6 : 0), kSoft));
-    // Buttons on the back of the hand, or beside it on the mitt when the hand covers its back.
-    for (int i = 0; i < k; ++i) right.push_back(ellipse(wide ? hx + 24 : hx - 10 + i * 6, wide ? hy + 4 + i * 7 : hy + 14, 3.5, 3.5, kSoft));
+    right.push_back(taper(b.wrist_x + (b.elbow_x - b.wrist_x) * t, b.wrist_y + (b.elbow_y - b.wrist_y) * t, b.arm_w + 10, b.wrist_x + (b.elbow_x - b.wrist_x) * (t - 0.08),
+                          b.wrist_y + (b.elbow_y - b.wrist_y) * (t - 0.08), b.arm_w + 10, kSoft));
+    for (int i = 0; i < k; ++i) right.push_back(ellipse(b.wrist_x - 10 + i * 6, b.wrist_y + 14, 3.5, 3.5, kSoft));
   }
   return with_mirrors(right);
 }
