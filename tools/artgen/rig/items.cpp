@@ -161,7 +161,9 @@ Shapes shield(const Body& b, int v, int layer) {
 Shapes gloves_under_skin(const Body& b, int k, double up, int layer) {
   Shapes right;
   const Limb arm = arm_of(b, b.arm_w);
-  const double top = 1 - std::max(up, 0.5) / 2, g = 13;  // 0.5 the elbow, 1 the wrist; how far it stands out
+  // Along the arm 0.5 is the elbow and 1 the wrist; every gauntlet covers at least 40% of the
+  // forearm, so that it reads as one, and longer kinds stay longer.
+  const double top = 1 - (0.4 + 0.6 * up) / 2, g = 13;  // g: how far it stands out
   const double hx = b.wrist_x, hy = b.wrist_y, m = 1.5;   // the mitt grows about the hand's middle
   auto mitt = [&](double x, double y) { return Pts{hx + 2 + (x - 2) * m, hy + 16 + (y - 16) * m}; };
   if (layer == 1) {
