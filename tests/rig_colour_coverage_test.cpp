@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,25 +155,33 @@ class RigColour : public ::testing::TestWithParam<int> {
 
 // Skin and front hair are what a user colours first: each must change a large part of the
 // figure. Every other target draws light fills a tint reaches, and other parts in their
-// start-up frames leave it in view (back hair and back items lie partly behind the figure).
+// start-up frames leave a good share of it in view.
 TEST_P(RigColour, ASaturatedSwatchVisiblyColoursEachTarget) {
-  constexpr int kSkin = 1, kFrontHair = 5;
+  constexpr int kSkin = 1, kFrontHair = 5, kBackHair = 6;
   const std::map<int, int> kLeast = {{kSkin, 30000}, {kFrontHair, 18000}};
+  // Back hair hangs behind the head and body, which cover most of it by design.
+  const std::set<int> kBehindTheFigure = {kBackHair};
   const panels::Character& c = who();
   const std::vector<Figure> figures = measure();
   ASSERT_FALSE(figures.empty());
   const Figure* least = &figures.front();
+  double least_share = 1;  // the smallest share of a target in view, back hair aside
+  int least_share_code = 0;
   for (const Figure& f : figures) {
     const bool first = f.layer == colour::Layer::First;
     SCOPED_TRACE("code " + std::to_string(f.code) + (first ? " first" : " second") + " layer: changed " + std::to_string(f.changed) +
                  ", shown " + std::to_string(f.shown) + ", drawn " + std::to_string(f.drawn));
     ASSERT_GT(f.drawn, 0) << "the target's slots draw nothing";
-    EXPECT_GE(f.shown, f.drawn / 20) << "other parts hide the target";
+    EXPECT_GE(f.shown, f.drawn / (kBehindTheFigure.count(f.code) ? 20 : 4)) << "other parts hide the target";
     EXPECT_GE(f.changed, f.shown / 5) << "the target is mostly outline, which a tint leaves dark";
     if (first && kLeast.count(f.code)) {
       EXPECT_GE(f.changed, kLeast.at(f.code));
     }
     if (f.changed < least->changed) least = &f;
+    if (!kBehindTheFigure.count(f.code) && double(f.shown) / f.drawn < least_share) {
+      least_share = double(f.shown) / f.drawn;
+      least_share_code = f.code;
+    }
   }
   // The figures that matter most to a user, for the record.
   auto changed_by = [&](int code) {
@@ -180,8 +189,9 @@ TEST_P(RigColour, ASaturatedSwatchVisiblyColoursEachTarget) {
       if (f.code == code && f.layer == colour::Layer::First) return f.changed;
     return 0;
   };
-  std::printf("%s: skin %d, front hair %d, least %d (code %d) pixels changed at %dx%d\n", std::string(c.word).c_str(), changed_by(kSkin),
-              changed_by(kFrontHair), least->changed, least->code, kWidth, kHeight);
+  std::printf("%s: skin %d, front hair %d, least %d (code %d) pixels changed at %dx%d; least in view %.0f%% (code %d)\n",
+              std::string(c.word).c_str(), changed_by(kSkin), changed_by(kFrontHair), least->changed, least->code, kWidth, kHeight,
+              100 * least_share, least_share_code);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCharacters, RigColour, ::testing::Range(0, 6), [](const auto& info) {

@@ -25,16 +25,38 @@ bool has_part(const panels::Character& c, std::string_view part) {
   return false;
 }
 
-// Whether the first layer of one part lies below the first layer of another (the slot list
-// runs bottom to top, a group's children right after the group).
-bool below(const panels::Character& c, std::string_view lower, std::string_view upper) {
-  int lower_at = -1, upper_at = -1, i = 0;
+// Where a slot lies in the stacking order (the slot list runs bottom to top, a group's children
+// right after the group): the first slot that fits, or -1.
+template <class Fits>
+int stacked_at(const panels::Character& c, Fits fits) {
+  int i = 0;
   for (const auto& s : *c.slots) {
-    if (s.layer == 1 && s.part == lower && lower_at < 0) lower_at = i;
-    if (s.layer == 1 && s.part == upper && upper_at < 0) upper_at = i;
+    if (fits(s)) return i;
     ++i;
   }
+  return -1;
+}
+
+int first_layer_at(const panels::Character& c, std::string_view part) {
+  return stacked_at(c, [&](const panels::Slot& s) { return s.layer == 1 && s.part == part; });
+}
+
+// Whether the first layer of one part lies below the first layer of another.
+bool below(const panels::Character& c, std::string_view lower, std::string_view upper) {
+  const int lower_at = first_layer_at(c, lower), upper_at = first_layer_at(c, upper);
   return lower_at >= 0 && upper_at > lower_at;
+}
+
+// Whether the first layer of the character's gloves lies below its skin.
+bool gloves_below_skin(const panels::Character& c, const CharacterStyle& style) {
+  for (const BonusGroup& g : style.bonus) {
+    if (g.kind != Bonus::Gloves) continue;
+    const std::string name = std::string(c.word) + std::string(g.stem) + std::to_string(g.first);
+    const int gloves_at = stacked_at(c, [&](const panels::Slot& s) { return leaf(s.path) == name; });
+    const int skin_at = first_layer_at(c, "skin");
+    return gloves_at >= 0 && skin_at > gloves_at;
+  }
+  return false;
 }
 
 // A slot's name without the character word, split into its stem and trailing number:
@@ -81,7 +103,12 @@ SlotArt slot_art(const panels::Character& c, const CharacterStyle& style, const 
 
 void build_rig(Art& art, const panels::Character& c) {
   const CharacterStyle& style = style_of(c.word);
-  const RigInfo info{style, body_of(style), has_part(c, "arm"), has_part(c, "leg"), below(c, "hairfront", "hairfull")};
+  const RigInfo info{style,
+                     body_of(style),
+                     has_part(c, "arm"),
+                     has_part(c, "leg"),
+                     below(c, "hairfront", "hairfull"),
+                     gloves_below_skin(c, style)};
 
   // The never-framed rectangle that fixes the rig's size whatever its slots show.
   SymbolDef& rig = art.clip(std::string(c.rig) + "_rig", 1);

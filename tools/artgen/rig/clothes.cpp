@@ -153,10 +153,12 @@ Shapes draw_bottomwear(const RigInfo& r, const SlotArt& a) {
       out.push_back(line({b.cx, b.hip_y - 10, b.cx, b.crotch_y}, kShade, 2.5f));
     }
   } else {
-    if (k.detail != 2) {  // a thin band at the hem, so every cut keeps its own outline
+    // A band at the hem, so every cut keeps its own outline, and a top that covers the waist
+    // still leaves the trim in view.
+    if (k.detail != 2) {
       const double hx = skirt ? b.hip_x + 12 + k.flare + grow : b.ankle_x + 8 + k.flare / 2;
       if (skirt) band(out, {b.cx - (hx - b.cx) + 8, hem - 6, b.cx, hem - 1, hx - 8, hem - 6}, 5);
-      else both(out, taper(hx - 44 - k.flare, hem - 8, 7, hx + 4, hem - 8, 7, kSoft));
+      else both(out, taper(hx - 44 - k.flare, hem - 11, 14, hx + 4, hem - 11, 14, kSoft));
     }
     switch (k.detail) {
       case 0:  // waistband

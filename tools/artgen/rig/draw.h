@@ -65,6 +65,9 @@ struct RigInfo {
   // The front hair lies below the full hairdo in the stacking order, so the hairdo leaves the
   // forehead open for it.
   bool fringe_under_hairdo = false;
+  // The gloves lie below the skin, whose arms and hands would hide gloves of their size, so
+  // they are drawn as a gauntlet and mitt well wider than the arm and hand.
+  bool gloves_under_skin = false;
 };
 
 // Shapes helpers.

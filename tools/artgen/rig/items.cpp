@@ -31,7 +31,8 @@ Shapes helmet(const Body& b, int v, int layer) {
 
 Shapes hat(const Body& b, int v, int layer) {
   Shapes o;
-  const double cx = b.cx, top = b.cy - b.ry, brim_y = top + 34;
+  // The brim sits high on the crown of the head, clear of a fringe stacked above the hat.
+  const double cx = b.cx, top = b.cy - b.ry, brim_y = top + 26;
   switch (v % 7) {
     case 0:  // top hat
       if (layer == 1) { o.push_back(ellipse(cx, brim_y, b.rx + 40, 16, kMain)); o.push_back(round_rect(cx - 62, top - 76, 124, 106, 10, kMain)); }
@@ -154,11 +155,35 @@ Shapes shield(const Body& b, int v, int layer) {
   return o;
 }
 
-Shapes gloves(const Body& b, int v, int layer) {
+// Gloves the skin covers: a gauntlet round the forearm and a mitt round the hand, each well
+// beyond the arm and hand drawn over them, so the glove still reads as one. The second layer is
+// the cuff at the gauntlet's top, and buttons beside the hand.
+Shapes gloves_under_skin(const Body& b, int k, double up, int layer) {
+  Shapes right;
+  const Limb arm = arm_of(b, b.arm_w);
+  // Along the arm 0.5 is the elbow and 1 the wrist; every gauntlet covers at least 40% of the
+  // forearm, so that it reads as one, and longer kinds stay longer.
+  const double top = 1 - (0.4 + 0.6 * up) / 2, g = 13;  // g: how far it stands out
+  const double hx = b.wrist_x, hy = b.wrist_y, m = 1.5;   // the mitt grows about the hand's middle
+  auto mitt = [&](double x, double y) { return Pts{hx + 2 + (x - 2) * m, hy + 16 + (y - 16) * m}; };
+  if (layer == 1) {
+    right.push_back(blob(limb_outline(arm, top, 1, g + 4, g), kMain));
+    right.push_back(blob(join({mitt(-17, -6), mitt(17, -8), mitt(21, 22), mitt(4, 42), mitt(-17, 32)}), kMain));
+    if (k == 4)
+      for (int i = 0; i < 3; ++i) right.push_back(polygon({hx - 10 + i * 9, hy + 46, hx - 4 + i * 9, hy + 46, hx - 6 + i * 9, hy + 66}, kMain));
+  } else {
+    right.push_back(blob(limb_outline(arm, top - 0.02, top + 0.06, g + 8, g + 7), kSoft));
+    for (int i = 0; i < k; ++i) right.push_back(ellipse(hx + 24, hy + 4 + i * 7, 3.5, 3.5, kSoft));
+  }
+  return with_mirrors(right);
+}
+
+Shapes gloves(const Body& b, int v, int layer, bool under_skin) {
   Shapes right;
   const int k = v % 6;
   const double ups[] = {0.2, 0.45, 0.9, 0.32, 0.2, 0.65};
   const double up = ups[k];  // how far up the forearm
+  if (under_skin) return gloves_under_skin(b, k, up, layer);
   const double x0 = b.wrist_x + (b.elbow_x - b.wrist_x) * up, y0 = b.wrist_y + (b.elbow_y - b.wrist_y) * up;
   if (layer == 1) {
     right.push_back(taper(x0, y0, b.arm_w * 0.95 + 6, b.wrist_x, b.wrist_y, b.arm_w * 0.8 + 6, kMain));
@@ -362,7 +387,7 @@ Shapes draw_bonus(const RigInfo& r, const SlotArt& a) {
     case Bonus::Crown: out = crown(b, v, layer); break;
     case Bonus::Weapon: case Bonus::Staff: case Bonus::Blade: out = held(b, kind, v, layer); break;
     case Bonus::Shield: out = shield(b, v, layer); break;
-    case Bonus::Gloves: out = gloves(b, v, layer); break;
+    case Bonus::Gloves: out = gloves(b, v, layer, r.gloves_under_skin); break;
     case Bonus::Necklace: out = necklace(b, v, layer); break;
     case Bonus::Earrings: out = earrings(b, v, layer); break;
     case Bonus::Wings: out = wings(b, v, layer); break;
