@@ -140,8 +140,10 @@ TEST_F(ColourArt, AColouredWarriorLooksRight) {
     ASSERT_NE(slot, nullptr) << path;
     EXPECT_EQ(slot->colour(), colour) << path;
     rt::Rect b = slot->global_bounds();
-    for (int y = std::max(0, int(b.y0)); y < std::min(1920, int(b.y1)); y += 3)
-      for (int x = std::max(0, int(b.x0)); x < std::min(1080, int(b.x1)); x += 3) {
+    // An empty box is infinite; hold each edge to the window before it becomes a whole number.
+    auto edge = [](double v, int size) { return int(std::clamp(v, 0.0, double(size))); };
+    for (int y = edge(b.y0, 1920); y < edge(b.y1, 1920); y += 3)
+      for (int x = edge(b.x0, 1080); x < edge(b.x1, 1080); x += 3) {
         const uint32_t before = plain.at(x, y), after = coloured.at(x, y);
         if (before == after) continue;
         const uint32_t want = colour.apply(before);
