@@ -156,6 +156,30 @@ TEST(Driver, RefusesABrokenArtworkFileWithAClearMessage) {
   EXPECT_NE(out.find("not a valid artwork file"), std::string::npos) << out;
 }
 
+// A path names a clip only if every segment does: an empty one names nothing, wherever it stands.
+TEST(Driver, AnEmptyPathSegmentIsAbsentForEveryCommand) {
+  auto h = drive::Harness::create();
+  ASSERT_TRUE(h.ok()) << h.error;
+  drive::Protocol protocol(**h.value);
+  ASSERT_EQ(protocol.run("get Panels2.Nextbutton frame"), std::vector<std::string>{"Panels2.Nextbutton frame=1"});
+  for (const char* path : {"WarriorCharacter.", ".WarriorCharacter", "Panels2..Nextbutton", "Panels2.Nextbutton.", ".", "..", "#0."}) {
+    const std::string p = path;
+    EXPECT_EQ(protocol.run("get " + p + " frame"), std::vector<std::string>{"error: get " + p + ": absent"}) << p;
+    for (const std::string cmd : {"tap", "press", "click"})
+      EXPECT_EQ(protocol.run(cmd + " " + p), std::vector<std::string>{"error: " + cmd + " " + p + ": absent"}) << cmd << " " << p;
+  }
+  // `member NAME` is the root's own member; a PATH before the name follows the same rule.
+  const std::pair<const char*, const char*> members[] = {
+      {"member GDPRRequired", "GDPRRequired=false"},
+      {"member Panels2color.colorselection", "Panels2color.colorselection=1"},
+      {"member .GDPRRequired", ".GDPRRequired=none"},
+      {"member Panels2color..colorselection", "Panels2color..colorselection=none"},
+      {"member .Panels2color.colorselection", ".Panels2color.colorselection=none"},
+      {"member GDPRRequired.", "GDPRRequired.=none"},
+  };
+  for (const auto& [line, answer] : members) EXPECT_EQ(protocol.run(line), std::vector<std::string>{answer}) << line;
+}
+
 TEST(Driver, ChildIndexSegmentsNameUnnamedChildren) {
   auto h = drive::Harness::create();
   ASSERT_TRUE(h.ok()) << h.error;

@@ -50,17 +50,22 @@ art::Result<std::unique_ptr<Harness>> Harness::create(const Options& o) {
 
 rt::Clip* Harness::find(std::string_view path) {
   rt::Clip* at = &root();
-  while (at && !path.empty()) {
+  // Every segment names a clip: an empty one (a leading, trailing or doubled dot, or no path at
+  // all) names none, rather than the clip before it or an unnamed child.
+  for (bool more = true; at && more;) {
     size_t dot = path.find('.');
     std::string_view part = path.substr(0, dot);
-    if (!part.empty() && part[0] == '#') {
+    if (part.empty()) {
+      at = nullptr;
+    } else if (part[0] == '#') {
       size_t index = 0;
       auto [p, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), index);
       at = ec == std::errc{} && p == part.data() + part.size() ? at->child_at(index) : nullptr;
     } else {
       at = at->child(part);
     }
-    path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    more = dot != std::string_view::npos;
+    if (more) path.remove_prefix(dot + 1);
   }
   return at;
 }
