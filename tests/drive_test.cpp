@@ -95,6 +95,50 @@ TEST(Driver, AdvanceTakesMillisecondsFromZeroToAnHour) {
   EXPECT_EQ(clock.now(), 250.5);
 }
 
+// Each redraw fills the whole window, so its size has a bound; past it nothing changes. A number
+// too large for an int is refused, never cast; what is no number stays an unknown command.
+TEST(Driver, SizeTakesAWindowWithinItsBound) {
+  auto h = drive::Harness::create();
+  ASSERT_TRUE(h.ok()) << h.error;
+  drive::Protocol protocol(**h.value);
+  const rt::Stage& stage = (*h.value)->stage();
+  const std::string bound = ": at most 16384 pixels a side and 67108864 in all";
+  for (const char* wh : {"16385 1", "1 16385", "16384 4097", "16384 16384", "1e10 1e10", "4294967296 4294967296",
+                         "3000000000 1", "1e300 1", "-5 1e300"}) {
+    EXPECT_EQ(protocol.run(std::string("size ") + wh), std::vector<std::string>{std::string("error: size ") + wh + bound}) << wh;
+    EXPECT_EQ(stage.width(), 1080) << wh;
+    EXPECT_EQ(stage.height(), 1920) << wh;
+  }
+  for (const char* wh : {"abc 5", "5 nan", "inf 5", "5", "5 5 5"})
+    EXPECT_EQ(protocol.run(std::string("size ") + wh), std::vector<std::string>{std::string("error: unknown command: size ") + wh}) << wh;
+  // Taken down to whole pixels; a negative side is a window without area, as it always was.
+  const struct {
+    const char* wh;
+    int width, height;
+  } taken[] = {{"16384 4096", 16384, 4096}, {"1.5 2.9", 1, 2}, {"-1 300", 0, 300}, {"-1e10 -1e300", 0, 0}, {"0 0", 0, 0}};
+  for (const auto& t : taken) {
+    EXPECT_TRUE(protocol.run(std::string("size ") + t.wh).empty()) << t.wh;
+    EXPECT_EQ(stage.width(), t.width) << t.wh;
+    EXPECT_EQ(stage.height(), t.height) << t.wh;
+  }
+}
+
+TEST(Driver, SizeAtStartHasTheSameBound) {
+  const std::string usage = "usage: heroloom-drive [--size W H]";
+  const struct {
+    const char* wh;
+    bool says_the_bound;
+  } cases[] = {{"16385 1", true},   {"16384 16384", true},   {"4294967296 4294967296", true}, {"3000000000 1", true},
+               {"99999999999999999999 1", true}, {"0 5", false}, {"-1 5", false}, {"1.5 5", false}, {"abc 5", false}};
+  for (const auto& c : cases) {
+    int status = -1;
+    std::string out = run_driver(std::string("--size ") + c.wh, "", &status);
+    EXPECT_EQ(status, 2) << c.wh << ": " << out;
+    const std::string said = std::string("heroloom-drive: --size ") + c.wh + ": at most 16384 pixels a side and 67108864 in all\n";
+    EXPECT_EQ(out, (c.says_the_bound ? said : "") + usage + " [--artwork FILE] [--store DIR] [--service missing|scripted] [--seed N]\n") << c.wh;
+  }
+}
+
 // Only a point inside a picture still kept has a colour; older pictures keep their size.
 TEST(Driver, PixelAnswersForAPointOfAPictureStillKept) {
   auto made = drive::Harness::create();

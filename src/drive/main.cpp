@@ -29,6 +29,11 @@ int main(int argc, char** argv) {
     auto more = [&](int n) { return i + n < argc; };
     long v = 0, w = 0;
     if (a == "--size" && more(2) && to_int(argv[i + 1], v) && to_int(argv[i + 2], w) && v > 0 && w > 0) {
+      // A size past the bound is a bad option like any other, with a line that says why.
+      if (!drive::size_within(static_cast<double>(v), static_cast<double>(w))) {
+        std::fprintf(stderr, "heroloom-drive: --size %s %s: %s\n", argv[i + 1], argv[i + 2], drive::size_bound_text().c_str());
+        return usage();
+      }
       o.width = static_cast<int>(v);
       o.height = static_cast<int>(w);
       i += 2;

@@ -1,5 +1,6 @@
 #include "drive/protocol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -42,7 +43,20 @@ std::vector<std::string> since(const List& list, size_t& seen, const std::string
   return out;
 }
 
+// A side as the window takes it: down to whole pixels, a negative side as 0.
+double whole_side(double v) { return std::max(0.0, std::trunc(v)); }
+
 }  // namespace
+
+bool size_within(double w, double h) {
+  w = whole_side(w);
+  h = whole_side(h);
+  return w <= kLargestSide && h <= kLargestSide && w * h <= kMostPixels;
+}
+
+std::string size_bound_text() {
+  return "at most " + std::to_string(kLargestSide) + " pixels a side and " + rt::format_number(kMostPixels) + " in all";
+}
 
 std::vector<std::string> Protocol::get(const std::vector<std::string>& a) {
   if (a.size() < 3) return {"error: get needs a path and properties"};
@@ -76,8 +90,11 @@ std::vector<std::string> Protocol::run(const std::string& line) {
   const std::string& cmd = a[0];
   auto need = [&](size_t n) { return a.size() == n + 1; };
   double x = 0, y = 0;
+  // As with `advance`, a word that is not a number stays an unknown command; only a size past
+  // the bound has an answer of its own, and leaves the window as it was.
   if (cmd == "size" && need(2) && to_number(a[1], x) && to_number(a[2], y)) {
-    h_.resize(static_cast<int>(x), static_cast<int>(y));
+    if (!size_within(x, y)) return {"error: size " + a[1] + " " + a[2] + ": " + size_bound_text()};
+    h_.resize(static_cast<int>(whole_side(x)), static_cast<int>(whole_side(y)));
     return {};
   }
   // A word that is not a time (not a number, negative, NaN) stays an unknown command, as it

@@ -9,6 +9,15 @@ namespace drive {
 
 // The longest `advance`: replayed exactly, tick by tick, so its cost grows with it.
 inline constexpr double kLongestAdvanceMs = 3'600'000;
+// The largest window: each side at most kLargestSide pixels, and at most kMostPixels in all.
+// Every redraw and screenshot allocates and fills the whole window, so its cost grows with it;
+// 64 Mpx is 256 MB a frame, 16384 x 16384 would be a gigabyte.
+inline constexpr int kLargestSide = 16384;
+inline constexpr double kMostPixels = 64.0 * 1024 * 1024;
+// Whether a window of w x h (whole pixels, negatives as 0) is within the bound.
+bool size_within(double w, double h);
+// What the bound is, for the answer that refuses a size past it.
+std::string size_bound_text();
 // How many of the latest pictures keep their pixels for `pixel`; older ones keep their size.
 inline constexpr size_t kPicturesKept = 8;
 
