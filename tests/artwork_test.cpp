@@ -60,6 +60,15 @@ TEST(ArtworkLoader, RejectsBrokenFilesWithOneClearMessage) {
        "used for two symbols"},
       {"broken path", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,2,5]}]}]})"), "path ends inside a segment"},
       {"unknown opcode", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,7]}]}]})"), "unknown path opcode"},
+      // Values no int can hold, and those between the known ones.
+      {"opcode 1e30", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,1e30]}]}]})"), "unknown path opcode"},
+      {"opcode -1e30", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[-1e30,1,1]}]}]})"), "unknown path opcode"},
+      {"opcode 2^31", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,2147483648]}]}]})"), "unknown path opcode"},
+      {"opcode 1.5", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"path":[0,1,1,1.5,2,2]}]}]})"), "unknown path opcode"},
+      {"align 1e20", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"text":"a","align":1e20}]}]})"), "'align' must be -1, 0 or 1"},
+      {"align -1e20", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"text":"a","align":-1e20}]}]})"), "'align' must be -1, 0 or 1"},
+      {"align 2", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"text":"a","align":2}]}]})"), "'align' must be -1, 0 or 1"},
+      {"align 0.5", with_symbols(R"({"name":"Root","frames":[{"shapes":[{"text":"a","align":0.5}]}]})"), "'align' must be -1, 0 or 1"},
       {"no frames", with_symbols(R"({"name":"Root","frames":[]})"), "has no frames"},
       {"wrong type", with_symbols(R"({"name":"Root","frames":[{"items":[{"symbol":3}]}]})"), "'symbol' must be a string"},
       {"cycle", with_symbols(R"({"name":"Root","frames":[{"items":[{"symbol":"Root"}]}]})"), "contains it"},
@@ -97,6 +106,18 @@ std::string many_frames() {
                           R"(]},{"name":"Root","frames":[{"items":[)" + root + "]}]}");
 }
 
+// Root's single frame, then Big with `frames` empty frames, the first holding `shapes` shapes.
+// The shapes are bare objects, which would not read as shapes: a list is counted before any of
+// it is read, so the count refuses them first (and the text stays small).
+std::string many_empty(size_t frames, size_t shapes) {
+  std::string text = R"({"frameRate":30,"root":"Root","symbols":[{"name":"Root","frames":[{}]},{"name":"Big","frames":[{"shapes":[)";
+  text.reserve(text.size() + frames * 3 + shapes * 3);
+  for (size_t i = 0; i < shapes; ++i) text += i ? ",{}" : "{}";
+  text += "]}";
+  for (size_t i = 1; i < frames; ++i) text += ",{}";
+  return text + "]}]}";
+}
+
 TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
   const std::string two_lines = "{\"frameRate\":30,\"root\":\"Root\",\n  \"symbols\":[{\"name\":\"Root\",\"frames\":[{}]}]}";
   ASSERT_TRUE(art::load_text(two_lines, "art.json").ok());
@@ -111,6 +132,9 @@ TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
       {"one level too deep", chain(65, 1), "symbol S0: clips nested more than 64 levels deep"},
       {"fan-out", chain(30, 2), "symbol S13: would build more than 100000 clips"},
       {"many frames", many_frames(), "symbol Root: its clips' children would span more than 10000000 frames"},
+      // Counted over the whole file: Root's one frame is the millionth and first.
+      {"a million empty frames", many_empty(1000000, 0), "symbol Big: the artwork would hold more than 1000000 frames"},
+      {"a million and one shapes", many_empty(1, 1000001), "symbol Big: the artwork would hold more than 1000000 shapes"},
       {"truncated in a string", two_lines.substr(0, two_lines.size() - 12),
        "not a valid artwork file at line 2, column 29: a string is opened here, but never closed"},
       {"truncated between values", two_lines.substr(0, two_lines.find("\"symbols\"")),

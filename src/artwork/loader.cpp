@@ -57,12 +57,35 @@ uint32_t colour(element e, const char* key, const std::string& where) {
   return static_cast<uint32_t>(d);
 }
 
-std::vector<element> array(element e, const char* key, const std::string& where, bool required) {
+// Far above the shipped artwork (7,369 frames, 18,909 shapes), and low enough that a damaged
+// file cannot make the loader build hundreds of megabytes of empty frames or shapes. Each list is
+// counted before it is read, so the file is refused before anything of it is built.
+constexpr uint64_t kMaxFrames = 1000000;
+constexpr uint64_t kMaxShapes = 1000000;
+
+// A running count over the whole file, with its bound.
+struct Tally {
+  const char* what;
+  uint64_t most, seen = 0;
+  void add(size_t n, const std::string& symbol) {
+    seen += n;
+    if (seen > most) throw BadField{"symbol " + symbol + ": the artwork would hold more than " + std::to_string(most) + " " + what};
+  }
+};
+
+struct Tallies {
+  std::string symbol;  // the one being read
+  Tally frames{"frames", kMaxFrames}, shapes{"shapes", kMaxShapes};
+};
+
+std::vector<element> array(element e, const char* key, const std::string& where, bool required, Tally* tally = nullptr,
+                           const std::string& symbol = {}) {
   auto v = e[key];
   std::vector<element> out;
   if (v.error() == simdjson::NO_SUCH_FIELD && !required) return out;
   simdjson::dom::array a;
   if (v.get(a)) throw BadField{where + ": '" + key + "' must be a list"};
+  if (tally) tally->add(a.size(), symbol);
   out.reserve(a.size());
   for (element x : a) out.push_back(x);
   return out;
@@ -79,7 +102,9 @@ rt::Shape read_shape(element e, const std::string& where) {
     s.x = static_cast<float>(num(e, "x", where, 0));
     s.y = static_cast<float>(num(e, "y", where, 0));
     s.font_size = static_cast<float>(num(e, "size", where, 12));
-    s.align = static_cast<int>(num(e, "align", where, 0));
+    const double align = num(e, "align", where, 0);
+    if (align != -1 && align != 0 && align != 1) throw BadField{where + ": 'align' must be -1, 0 or 1"};
+    s.align = static_cast<int>(align);
     s.bold = flag(e, "bold", where, false);
     s.fill = has(e, "fill") ? colour(e, "fill", where) : 0xff000000;
     s.has_fill = true;
@@ -106,9 +131,10 @@ rt::Shape read_shape(element e, const std::string& where) {
     }
     // Each opcode is followed by exactly its coordinates.
     for (size_t i = 0; i < s.path.size();) {
+      // Compared as read: a value far outside int's range must not be made an int first.
       const float op = s.path[i++];
-      const int code = static_cast<int>(op);
-      size_t n = op != static_cast<float>(code) ? 99 : code == rt::kMove || code == rt::kLine ? 2 : code == rt::kCubic ? 6 : code == rt::kClose ? 0 : 99;
+      auto is = [op](rt::PathOp code) { return op == static_cast<float>(code); };
+      size_t n = is(rt::kMove) || is(rt::kLine) ? 2 : is(rt::kCubic) ? 6 : is(rt::kClose) ? 0 : 99;
       if (n == 99) throw BadField{where + ": unknown path opcode " + std::to_string(op)};
       if (i + n > s.path.size()) throw BadField{where + ": path ends inside a segment"};
       i += n;
@@ -129,11 +155,11 @@ rt::Shape read_shape(element e, const std::string& where) {
   return s;
 }
 
-rt::FrameDef read_frame(element e, const std::string& where) {
+rt::FrameDef read_frame(element e, const std::string& where, Tallies& tallies) {
   rt::FrameDef f;
   if (!e.is_object()) throw BadField{where + ": a frame must be an object"};
   size_t i = 0;
-  for (element s : array(e, "shapes", where, false)) f.shapes.push_back(read_shape(s, where + ".shapes[" + std::to_string(i++) + "]"));
+  for (element s : array(e, "shapes", where, false, &tallies.shapes, tallies.symbol)) f.shapes.push_back(read_shape(s, where + ".shapes[" + std::to_string(i++) + "]"));
   i = 0;
   for (element it : array(e, "items", where, false)) {
     std::string w = where + ".items[" + std::to_string(i++) + "]";
@@ -170,6 +196,7 @@ Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const 
   element doc;
   if (auto err = parser.parse(padded).get(doc)) return Result<rt::ArtworkDef>::fail(not_json(padded, parser, err, file));
   rt::ArtworkDef art;
+  Tallies tallies;
   try {
     if (!doc.is_object()) throw BadField{"top level: must be an object"};
     art.frame_rate = num(doc, "frameRate", "top level", 30);
@@ -191,8 +218,10 @@ Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const 
       if (kind == "button") sym.kind = rt::SymbolDef::Kind::Button;
       else if (!kind.empty() && kind != "clip") throw BadField{w + ": 'kind' must be clip or button"};
       sym.takes_taps = flag(s, "taps", w, false);
+      tallies.symbol = sym.name;
       size_t k = 0;
-      for (element f : array(s, "frames", w, true)) sym.frames.push_back(read_frame(f, w + " frame " + std::to_string(++k)));
+      for (element f : array(s, "frames", w, true, &tallies.frames, sym.name))
+        sym.frames.push_back(read_frame(f, w + " frame " + std::to_string(++k), tallies));
       art.symbols.push_back(std::move(sym));
     }
   } catch (const BadField& b) {
