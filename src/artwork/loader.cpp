@@ -131,11 +131,9 @@ rt::Shape read_shape(element e, const std::string& where) {
     }
     // Each opcode is followed by exactly its coordinates.
     for (size_t i = 0; i < s.path.size();) {
-      // Compared as read: a value far outside int's range must not be made an int first.
       const float op = s.path[i++];
-      auto is = [op](rt::PathOp code) { return op == static_cast<float>(code); };
-      size_t n = is(rt::kMove) || is(rt::kLine) ? 2 : is(rt::kCubic) ? 6 : is(rt::kClose) ? 0 : 99;
-      if (n == 99) throw BadField{where + ": unknown path opcode " + std::to_string(op)};
+      const int n = rt::coordinates_after(op);
+      if (n < 0) throw BadField{where + ": unknown path opcode " + std::to_string(op)};
       if (i + n > s.path.size()) throw BadField{where + ": path ends inside a segment"};
       i += n;
     }

@@ -16,6 +16,11 @@ void ArtworkDef::index() {
   std::sort(by_name_.begin(), by_name_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
+int coordinates_after(float op) {
+  auto is = [op](PathOp code) { return op == static_cast<float>(code); };
+  return is(kMove) || is(kLine) ? 2 : is(kCubic) ? 6 : is(kClose) ? 0 : -1;
+}
+
 Rect shape_bounds(const Shape& s) {
   Rect r;
   if (s.kind == Shape::Kind::Text) {
@@ -29,9 +34,8 @@ Rect shape_bounds(const Shape& s) {
   const auto& p = s.path;
   size_t i = 0;
   while (i < p.size()) {
-    int op = static_cast<int>(p[i++]);
-    int n = op == kCubic ? 6 : op == kClose ? 0 : 2;
-    if (i + n > p.size()) break;  // the loader rejects such paths; stay safe anyway
+    const int n = coordinates_after(p[i++]);
+    if (n < 0 || i + n > p.size()) break;  // the loader rejects such paths; stay safe anyway
     for (int k = 0; k < n; k += 2) r.add(p[i + k], p[i + k + 1]);
     i += n;
   }

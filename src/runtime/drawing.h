@@ -10,6 +10,9 @@ namespace rt {
 
 // Path opcodes in Shape::path, each followed by its coordinates.
 enum PathOp : int { kMove = 0, kLine = 1, kCubic = 2, kClose = 3 };
+// How many coordinates follow an opcode, or -1 for a value that is no opcode. Compared as it is
+// stored: a value read from a file may lie far outside int's range.
+int coordinates_after(float op);
 
 // One drawn item of a frame: a vector path or a line of text. Colours are 0xAARRGGBB.
 struct Shape {
