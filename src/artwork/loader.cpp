@@ -157,7 +157,8 @@ rt::FrameDef read_frame(element e, const std::string& where, Tallies& tallies) {
   rt::FrameDef f;
   if (!e.is_object()) throw BadField{where + ": a frame must be an object"};
   size_t i = 0;
-  for (element s : array(e, "shapes", where, false, &tallies.shapes, tallies.symbol)) f.shapes.push_back(read_shape(s, where + ".shapes[" + std::to_string(i++) + "]"));
+  for (element s : array(e, "shapes", where, false, &tallies.shapes, tallies.symbol))
+    f.shapes.push_back(read_shape(s, where + ".shapes[" + std::to_string(i++) + "]"));
   i = 0;
   for (element it : array(e, "items", where, false)) {
     std::string w = where + ".items[" + std::to_string(i++) + "]";
@@ -218,7 +219,7 @@ Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const 
       sym.takes_taps = flag(s, "taps", w, false);
       tallies.symbol = sym.name;
       size_t k = 0;
-      for (element f : array(s, "frames", w, true, &tallies.frames, sym.name))
+      for (element f : array(s, "frames", w, true, &tallies.frames, tallies.symbol))
         sym.frames.push_back(read_frame(f, w + " frame " + std::to_string(++k), tallies));
       art.symbols.push_back(std::move(sym));
     }
