@@ -4,10 +4,12 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "desktop/ads.h"
 #include "desktop/browser.h"
@@ -141,7 +143,6 @@ TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}})), home + "/.local/share/heroloom");
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "/var/data"}})), "/var/data/heroloom");
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "rel"}})), home + "/.local/share/heroloom");
-
   // No user-dirs file: the usual folder under home.
   EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}}), "XDG_PICTURES_DIR", "Pictures"), home + "/Pictures");
   fs::create_directories(t.path / ".config");
@@ -258,6 +259,50 @@ TEST(DesktopStore, ADamagedStoreHoldsNothingUntilAWriteReplacesItWithAFlatFile) 
     EXPECT_EQ(content, std::string(c.after) + "\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()), 1) << "no temporary file is left";
   }
+}
+
+// Two windows choosing at once, while a third starts up and reads: every read finds a whole
+// store, every write is stored, and each writer's last value is the one that stays.
+TEST(DesktopStore, WritersAtTheSameTimeEachPutAWholeStoreAndTheLastValueStays) {
+  // Each write is synced; on a memory file system a few thousand of them take moments.
+  std::error_code ec;
+  const bool shm = fs::is_directory("/dev/shm", ec);
+  char tmpl[] = "/tmp/heroloom-race-XXXXXX";
+  char shm_tmpl[] = "/dev/shm/heroloom-race-XXXXXX";
+  const fs::path dir = mkdtemp(shm ? shm_tmpl : tmpl);
+  constexpr int kWrites = 1500;
+  std::atomic<int> writing{2};
+  std::vector<std::string> failures[2];
+  auto writer = [&](int w) {
+    desktop::FileStore store(dir.string());  // a store of its own, as another window has
+    for (int i = 1; i <= kWrites; ++i) {
+      // Both choose the shared key, and each keeps a key of its own next to it.
+      const std::string v = std::to_string(w) + "-" + std::to_string(i);
+      for (const char* key : {"consentPicked", w ? "b" : "a"})
+        if (auto s = store.write("HeroloomGDPR", key, v); !s) failures[w].push_back(s.error);
+    }
+    --writing;
+  };
+  std::thread a(writer, 0), b(writer, 1);
+  desktop::FileStore reader(dir.string());
+  int reads = 0, bad = 0;
+  std::string first_bad;
+  while (writing > 0) {
+    rt::StoreRead r = reader.read("HeroloomGDPR", "consentPicked");
+    ++reads;
+    if (!r.error.empty() && bad++ == 0) first_bad = r.error;
+  }
+  a.join();
+  b.join();
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads; the first: " << first_bad;
+  for (auto& f : failures) EXPECT_TRUE(f.empty()) << f.size() << " writes failed; the first: " << f.front();
+  const std::string last = "-" + std::to_string(kWrites);
+  EXPECT_EQ(reader.read("HeroloomGDPR", "a").value, "0" + last);
+  EXPECT_EQ(reader.read("HeroloomGDPR", "b").value, "1" + last);
+  const auto shared = reader.read("HeroloomGDPR", "consentPicked").value;
+  EXPECT_TRUE(shared == "0" + last || shared == "1" + last) << shared.value_or("absent");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file is left";
+  fs::remove_all(dir, ec);
 }
 
 TEST(DesktopBrowser, OnlyWebAddressesAreOpened) {

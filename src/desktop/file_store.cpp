@@ -1,6 +1,7 @@
 #include "desktop/file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "desktop/file_write.h"
 #include "desktop/folders.h"
 #include "desktop/json_object.h"
 
@@ -51,6 +53,14 @@ rt::Status failed(const std::string& file, const char* what, int error) {
   return rt::Status::fail(file + ": " + what + ": " + std::strerror(error));
 }
 
+// A lock that some other process never gives back is waited on for two seconds at most.
+void take_turn(int folder) {
+  for (int waited = 0; waited < 2000; ++waited) {
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return;
+    ::usleep(1000);
+  }
+}
+
 }  // namespace
 
 std::string FileStore::file_of(std::string_view store) const {
@@ -74,28 +84,19 @@ rt::Status FileStore::write(std::string_view store, std::string_view key, std::s
   std::string file = file_of(store);
   if (file.empty()) return rt::Status::fail("\"" + std::string(store) + "\" is not a store name");
   std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);  // a folder that cannot be made fails the open below
+  std::filesystem::create_directories(dir_, ec);  // a folder that cannot be made fails the write below
+  // Writers in other windows take turns, so each keeps what the others stored under other keys
+  // and the choice made last is the one that stays. Without the lock (a folder that cannot be
+  // opened or locked in time) each write still puts a whole file in place.
+  int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) take_turn(folder);
   // A damaged store is replaced whole by the one value.
   StoreFile current = load(file);
   current.values[std::string(key)] = std::string(value);
-  // Made before the temporary file exists, so nothing that goes wrong here can leave one behind.
   const std::string text = nlohmann::json(current.values).dump() + "\n";
-  const std::string tmp = file + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return failed(file, "cannot be written", errno);
-  int error = 0;
-  errno = 0;
-  if (!write_all(fd, text.data(), text.size()) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && std::rename(tmp.c_str(), file.c_str()) != 0) {
-    int rename_error = errno;
-    ::unlink(tmp.c_str());
-    return failed(file, "cannot be replaced", rename_error);
-  }
-  if (error) {
-    ::unlink(tmp.c_str());
-    return failed(file, "cannot be written", error);
-  }
+  ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
+  if (folder >= 0) ::close(folder);  // and with it the lock
+  if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
   return {};
 }
 

@@ -31,7 +31,4 @@ FileText read_file(const std::string& path);
 // A read error in words: "a folder, not a file", or "cannot be read: " and the system's reason.
 std::string read_error_text(int error);
 
-// Writes all of data to fd, going on after interrupted and partial writes; false on error.
-bool write_all(int fd, const void* data, size_t size);
-
 }  // namespace desktop
