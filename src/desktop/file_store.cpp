@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/file_write.h"
-#include "desktop/folders.h"
 #include "desktop/json_object.h"
+#include "runtime/file_read.h"
 
 namespace desktop {
 
@@ -27,13 +27,14 @@ struct StoreFile {
 
 StoreFile load(const std::string& file) {
   StoreFile out;
-  FileText text = read_file(file);
-  if (text.error == ENOENT) return out;
-  if (text.error) {
-    out.error = file + ": " + read_error_text(text.error);
+  std::string text;
+  rt::FileFault fault = rt::read_regular_file(file, kStoreFileLimit, text);
+  if (fault.error == ENOENT) return out;
+  if (fault) {
+    out.error = file + ": " + fault.why;
     return out;
   }
-  JsonObject obj = read_json_object(text.text);
+  JsonObject obj = read_json_object(text);
   if (!obj.error.empty()) {
     out.error = file + ": " + obj.error;
     return out;
