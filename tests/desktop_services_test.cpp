@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,15 @@ TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}})), home + "/.local/share/heroloom");
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "/var/data"}})), "/var/data/heroloom");
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "rel"}})), home + "/.local/share/heroloom");
+  // A relative home is ignored as a relative XDG folder is: the password database's home, else /tmp.
+  const passwd* pw = getpwuid(getuid());
+  const std::string listed = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : "/tmp";
+  for (const char* relative : {"rel", "./home", "home/"}) {
+    const auto env = env_of({{"HOME", relative}, {"XDG_CONFIG_HOME", home}});
+    EXPECT_EQ(desktop::data_folder(env), listed + "/.local/share/heroloom") << relative;
+    EXPECT_EQ(desktop::user_folder(env, "XDG_PICTURES_DIR", "Pictures"), listed + "/Pictures") << relative;
+  }
+
   // No user-dirs file: the usual folder under home.
   EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}}), "XDG_PICTURES_DIR", "Pictures"), home + "/Pictures");
   fs::create_directories(t.path / ".config");

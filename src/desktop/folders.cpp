@@ -20,8 +20,9 @@ Env process_env() {
 
 std::string home_folder(const Env& env) {
   std::string home = env("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  // A relative home is ignored as a relative XDG folder is: it would land wherever the app was started.
+  if (!home.empty() && home[0] == '/') return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
   return "/tmp";
 }
 

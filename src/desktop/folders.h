@@ -9,7 +9,7 @@ namespace desktop {
 using Env = std::function<std::string(const char*)>;
 Env process_env();
 
-// The user's home folder: $HOME, else the password database's entry.
+// The user's home folder: $HOME when absolute, else the password database's entry, else /tmp.
 std::string home_folder(const Env& env);
 // $XDG_DATA_HOME (when absolute) or ~/.local/share, with the app's own folder "heroloom".
 std::string data_folder(const Env& env);
