@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,10 +9,12 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
 
+#include "artwork/artwork.h"
 #include "desktop/ads.h"
 #include "desktop/browser.h"
 #include "desktop/channel_sound.h"
@@ -22,6 +25,7 @@
 #include "desktop/settings.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
+#include "runtime/file_read.h"
 
 namespace fs = std::filesystem;
 
@@ -313,6 +317,75 @@ TEST(DesktopStore, WritersAtTheSameTimeEachPutAWholeStoreAndTheLastValueStays) {
   EXPECT_TRUE(shared == "0" + last || shared == "1" + last) << shared.value_or("absent");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file is left";
   fs::remove_all(dir, ec);
+}
+
+namespace {
+
+// Something that is not a regular file of sane size, put where a file should be.
+struct Stand {
+  const char* name;
+  std::function<void(const fs::path&, size_t limit)> make;
+  const char* why;  // the reason given; "" for "larger than" the bound
+};
+
+const Stand kStands[] = {
+    {"a named pipe", [](const fs::path& p, size_t) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+    {"a link to /dev/zero", [](const fs::path& p, size_t) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+    {"a folder", [](const fs::path& p, size_t) { fs::create_directories(p); }, "a folder, not a file"},
+    {"a file over the bound",
+     [](const fs::path& p, size_t limit) {
+       int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+       ASSERT_GE(fd, 0);
+       ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(limit) + 1), 0);  // sparse: no disk taken
+       ::close(fd);
+     },
+     ""},
+};
+
+}  // namespace
+
+// Every file the app reads, each kind answering at once (a pipe would block the open, a device
+// be read without end) with what a damaged file of that kind gets.
+TEST(DesktopFiles, AnythingButARegularFileOfSaneSizeIsRefusedAtOnceAsADamagedFileOfItsKind) {
+  for (const Stand& s : kStands) {
+    SCOPED_TRACE(s.name);
+    auto why = [&](size_t limit) { return *s.why ? std::string(s.why) : "larger than " + rt::size_in_words(limit); };
+    {
+      TempDir t;
+      const fs::path file = t.path / "artwork.json";
+      s.make(file, art::kArtworkFileLimit);
+      EXPECT_EQ(art::load_file(file).error, file.string() + ": " + why(art::kArtworkFileLimit));
+    }
+    {
+      TempDir t;
+      const fs::path file = t.path / "settings.json";
+      s.make(file, desktop::kSettingsFileLimit);
+      EXPECT_EQ(desktop::load_settings(file).error, file.string() + ": " + why(desktop::kSettingsFileLimit));
+    }
+    {
+      TempDir t;
+      desktop::FileStore store(t.path.string());
+      const std::string file = store.file_of("HeroloomGDPR");
+      s.make(file, desktop::kStoreFileLimit);
+      rt::StoreRead read = store.read("HeroloomGDPR", "consentPicked");
+      EXPECT_FALSE(read.value.has_value());
+      EXPECT_EQ(read.error, file + ": " + why(desktop::kStoreFileLimit));
+    }
+    {
+      TempDir t;
+      fs::create_directories(t.path / ".config");
+      s.make(t.path / ".config/user-dirs.dirs", desktop::kUserDirsFileLimit);
+      EXPECT_EQ(desktop::user_folder(env_of({{"HOME", t.path.string()}}), "XDG_PICTURES_DIR", "Pictures"), t.path.string() + "/Pictures");
+    }
+    {
+      TempDir t;
+      const fs::path file = t.path / "click.wav";
+      s.make(file, desktop::kSoundFileLimit);
+      std::string bytes;
+      EXPECT_EQ(desktop::read_sound_file(file, bytes).why, why(desktop::kSoundFileLimit));
+      EXPECT_TRUE(bytes.empty());
+    }
+  }
 }
 
 TEST(DesktopBrowser, OnlyWebAddressesAreOpened) {
