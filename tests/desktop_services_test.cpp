@@ -1,14 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cairo.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
+#include <thread>
 
+#include "artwork/artwork.h"
 #include "desktop/ads.h"
 #include "desktop/browser.h"
 #include "desktop/channel_sound.h"
@@ -19,6 +25,7 @@
 #include "desktop/settings.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
+#include "runtime/file_read.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +148,14 @@ TEST(DesktopFolders, FoldersComeFromTheEnvironmentWithTheirFallbacks) {
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}})), home + "/.local/share/heroloom");
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "/var/data"}})), "/var/data/heroloom");
   EXPECT_EQ(desktop::data_folder(env_of({{"HOME", home}, {"XDG_DATA_HOME", "rel"}})), home + "/.local/share/heroloom");
+  // A relative home is ignored as a relative XDG folder is: the password database's home, else /tmp.
+  const passwd* pw = getpwuid(getuid());
+  const std::string listed = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : "/tmp";
+  for (const char* relative : {"rel", "./home", "home/"}) {
+    const auto env = env_of({{"HOME", relative}, {"XDG_CONFIG_HOME", home}});
+    EXPECT_EQ(desktop::data_folder(env), listed + "/.local/share/heroloom") << relative;
+    EXPECT_EQ(desktop::user_folder(env, "XDG_PICTURES_DIR", "Pictures"), listed + "/Pictures") << relative;
+  }
 
   // No user-dirs file: the usual folder under home.
   EXPECT_EQ(desktop::user_folder(env_of({{"HOME", home}}), "XDG_PICTURES_DIR", "Pictures"), home + "/Pictures");
@@ -257,6 +272,119 @@ TEST(DesktopStore, ADamagedStoreHoldsNothingUntilAWriteReplacesItWithAFlatFile) 
     std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content, std::string(c.after) + "\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()), 1) << "no temporary file is left";
+  }
+}
+
+// Two windows choosing at once, while a third starts up and reads: every read finds a whole
+// store, every write is stored, and each writer's last value is the one that stays.
+TEST(DesktopStore, WritersAtTheSameTimeEachPutAWholeStoreAndTheLastValueStays) {
+  // Each write is synced; on a memory file system a few thousand of them take moments.
+  std::error_code ec;
+  const bool shm = fs::is_directory("/dev/shm", ec);
+  char tmpl[] = "/tmp/heroloom-race-XXXXXX";
+  char shm_tmpl[] = "/dev/shm/heroloom-race-XXXXXX";
+  const fs::path dir = mkdtemp(shm ? shm_tmpl : tmpl);
+  constexpr int kWrites = 1500;
+  std::atomic<int> writing{2};
+  std::vector<std::string> failures[2];
+  auto writer = [&](int w) {
+    desktop::FileStore store(dir.string());  // a store of its own, as another window has
+    for (int i = 1; i <= kWrites; ++i) {
+      // Both choose the shared key, and each keeps a key of its own next to it.
+      const std::string v = std::to_string(w) + "-" + std::to_string(i);
+      for (const char* key : {"consentPicked", w ? "b" : "a"})
+        if (auto s = store.write("HeroloomGDPR", key, v); !s) failures[w].push_back(s.error);
+    }
+    --writing;
+  };
+  std::thread a(writer, 0), b(writer, 1);
+  desktop::FileStore reader(dir.string());
+  int reads = 0, bad = 0;
+  std::string first_bad;
+  while (writing > 0) {
+    rt::StoreRead r = reader.read("HeroloomGDPR", "consentPicked");
+    ++reads;
+    if (!r.error.empty() && bad++ == 0) first_bad = r.error;
+  }
+  a.join();
+  b.join();
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads; the first: " << first_bad;
+  for (auto& f : failures) EXPECT_TRUE(f.empty()) << f.size() << " writes failed; the first: " << f.front();
+  const std::string last = "-" + std::to_string(kWrites);
+  EXPECT_EQ(reader.read("HeroloomGDPR", "a").value, "0" + last);
+  EXPECT_EQ(reader.read("HeroloomGDPR", "b").value, "1" + last);
+  const auto shared = reader.read("HeroloomGDPR", "consentPicked").value;
+  EXPECT_TRUE(shared == "0" + last || shared == "1" + last) << shared.value_or("absent");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file is left";
+  fs::remove_all(dir, ec);
+}
+
+namespace {
+
+// Something that is not a regular file of sane size, put where a file should be.
+struct Stand {
+  const char* name;
+  std::function<void(const fs::path&, size_t limit)> make;
+  const char* why;  // the reason given; "" for "larger than" the bound
+};
+
+const Stand kStands[] = {
+    {"a named pipe", [](const fs::path& p, size_t) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+    {"a link to /dev/zero", [](const fs::path& p, size_t) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+    {"a folder", [](const fs::path& p, size_t) { fs::create_directories(p); }, "a folder, not a file"},
+    {"a file over the bound",
+     [](const fs::path& p, size_t limit) {
+       int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+       ASSERT_GE(fd, 0);
+       ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(limit) + 1), 0);  // sparse: no disk taken
+       ::close(fd);
+     },
+     ""},
+};
+
+}  // namespace
+
+// Every file the app reads, each kind answering at once (a pipe would block the open, a device
+// be read without end) with what a damaged file of that kind gets.
+TEST(DesktopFiles, AnythingButARegularFileOfSaneSizeIsRefusedAtOnceAsADamagedFileOfItsKind) {
+  for (const Stand& s : kStands) {
+    SCOPED_TRACE(s.name);
+    auto why = [&](size_t limit) { return *s.why ? std::string(s.why) : "larger than " + rt::size_in_words(limit); };
+    {
+      TempDir t;
+      const fs::path file = t.path / "artwork.json";
+      s.make(file, art::kArtworkFileLimit);
+      EXPECT_EQ(art::load_file(file).error, file.string() + ": " + why(art::kArtworkFileLimit));
+    }
+    {
+      TempDir t;
+      const fs::path file = t.path / "settings.json";
+      s.make(file, desktop::kSettingsFileLimit);
+      EXPECT_EQ(desktop::load_settings(file).error, file.string() + ": " + why(desktop::kSettingsFileLimit));
+    }
+    {
+      TempDir t;
+      desktop::FileStore store(t.path.string());
+      const std::string file = store.file_of("HeroloomGDPR");
+      s.make(file, desktop::kStoreFileLimit);
+      rt::StoreRead read = store.read("HeroloomGDPR", "consentPicked");
+      EXPECT_FALSE(read.value.has_value());
+      EXPECT_EQ(read.error, file + ": " + why(desktop::kStoreFileLimit));
+    }
+    {
+      TempDir t;
+      fs::create_directories(t.path / ".config");
+      s.make(t.path / ".config/user-dirs.dirs", desktop::kUserDirsFileLimit);
+      EXPECT_EQ(desktop::user_folder(env_of({{"HOME", t.path.string()}}), "XDG_PICTURES_DIR", "Pictures"), t.path.string() + "/Pictures");
+    }
+    {
+      TempDir t;
+      const fs::path file = t.path / "click.wav";
+      s.make(file, desktop::kSoundFileLimit);
+      std::string bytes;
+      EXPECT_EQ(desktop::read_sound_file(file, bytes).why, why(desktop::kSoundFileLimit));
+      EXPECT_TRUE(bytes.empty());
+    }
   }
 }
 

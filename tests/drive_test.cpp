@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,7 +12,8 @@
 namespace {
 
 // Runs a script through the real driver binary and returns what it printed.
-std::string run_driver(const std::string& args, const std::string& script, int* status = nullptr) {
+// shell runs first in the same shell, to set limits.
+std::string run_driver(const std::string& args, const std::string& script, int* status = nullptr, const std::string& shell = "") {
   char path[] = "/tmp/heroloom-drive-XXXXXX";
   int fd = mkstemp(path);
   EXPECT_GE(fd, 0);
@@ -19,7 +21,7 @@ std::string run_driver(const std::string& args, const std::string& script, int* 
     std::ofstream f(path);
     f << script;
   }
-  std::string cmd = std::string(HEROLOOM_DRIVE_BIN) + " " + args + " < " + path + " 2>&1";
+  std::string cmd = shell + std::string(HEROLOOM_DRIVE_BIN) + " " + args + " < " + path + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[4096];
@@ -183,6 +185,16 @@ TEST(Driver, AScreenshotEndsWithoutALeakReport) {
   std::ifstream shot(path, std::ios::binary);
   EXPECT_TRUE(shot.good());
   std::remove(path);
+}
+
+// A disk that fills up mid-write (here a small file size limit) leaves no partial PNG behind.
+TEST(Driver, AScreenshotThatCannotBeWrittenLeavesNoFile) {
+  char tmpl[] = "/tmp/heroloom-shots-XXXXXX";
+  const std::string dir = mkdtemp(tmpl), shot = dir + "/shot.png";
+  std::string out = run_driver("--size 400 300", "screenshot " + shot + "\n", nullptr, "ulimit -f 4; trap '' XFSZ; ");
+  EXPECT_EQ(out.substr(0, out.find('\n')), "error: screenshot: cannot write " + shot);
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "a file was left in " << dir;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, RefusesABrokenArtworkFileWithAClearMessage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -406,6 +407,49 @@ TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosed)
     run_output(xdo + "key --window " + box + " Return 2>/dev/null");
     EXPECT_EQ(app.wait_exit(10000ms), 1) << file_text(dir / "app.log");
     EXPECT_TRUE(eventually([&] { return window_named(xdo, "Heroloom cannot start").empty(); }, 5000ms));
+  }
+}
+
+// Pipes and devices in the place of every file the app reads: the app starts and answers, with
+// what a damaged file of each kind gets, or stops at once naming the file.
+TEST(EndToEnd, APipeOrADeviceWhereAFileShouldBeIsRefusedAtOnce) {
+  TempDir tmp;
+  const fs::path assets = fs::path(drive::Harness::default_artwork_path()).parent_path();
+  const fs::path home = tmp.path / "home", art = tmp.path / "assets";
+  fs::create_directories(home / ".config");
+  fs::create_directories(home / ".local/share/heroloom");
+  fs::create_directories(art);
+  for (const char* f : {"artwork.json", "settings.json"}) fs::copy_file(assets / f, art / f);
+  ASSERT_EQ(mkfifo((art / "click.wav").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", art / "music.wav");
+  ASSERT_EQ(mkfifo((home / ".config/user-dirs.dirs").c_str(), 0600), 0);
+  const fs::path store = home / ".local/share/heroloom/HeroloomGDPR.json";
+  ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
+  const auto env = environment_with({"HOME=" + home.string(), "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "SDL_VIDEODRIVER=dummy",
+                                     "SDL_AUDIODRIVER=dummy", "DISPLAY=", "WAYLAND_DISPLAY="});
+  {
+    Process app({HEROLOOM_APP_BIN, "--artwork", (art / "artwork.json").string()}, env, (tmp.path / "app.log").string());
+    // The sounds load once the first frame shows, last of what the app reads.
+    const std::string music = "cannot load the sound " + (art / "music.wav").string() + ": not a regular file";
+    EXPECT_TRUE(eventually([&] { return file_text(tmp.path / "app.log").find(music) != std::string::npos; }))
+        << file_text(tmp.path / "app.log");
+    kill(app.pid, SIGTERM);
+    EXPECT_EQ(app.wait_exit(5000ms), 0) << "the app does not answer";
+    const std::string log = file_text(tmp.path / "app.log");
+    for (const std::string line : {"consent store not read: " + store.string() + ": not a regular file",
+                                   "cannot load the sound " + (art / "click.wav").string() + ": not a regular file",
+                                   "file://" + home.string() + "/Documents/"})  // the default folders
+      EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+  for (const char* f : {"artwork.json", "settings.json"}) {
+    fs::remove(art / f);
+    fs::create_symlink("/dev/zero", art / f);
+    Process app({HEROLOOM_APP_BIN, "--artwork", (art / "artwork.json").string()}, env, (tmp.path / "stop.log").string());
+    EXPECT_EQ(app.wait_exit(5000ms), 1) << f;
+    const std::string log = file_text(tmp.path / "stop.log");
+    EXPECT_NE(log.find((art / f).string() + ": not a regular file"), std::string::npos) << log;
+    fs::remove(art / f);
+    fs::copy_file(assets / f, art / f);
   }
 }
 

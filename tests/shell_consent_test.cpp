@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -127,7 +130,8 @@ TEST(ShellConsent, AChoiceTheStoreCannotTakeIsTracedAndHoldsForThisRun) {
   } rows[] = {
       {"the store file is a folder", "store/HeroloomGDPR.json", Obstacle::Folder, "cannot be replaced: Is a directory"},
       {"the store folder is a file", "store", Obstacle::File, "cannot be written: Not a directory"},
-      {"the disk is full", "store/HeroloomGDPR.json.tmp", Obstacle::DiskFull, "cannot be written: No space left on device"},
+      // Each write makes a temporary file of a new name, so the disk fills up by a file size limit.
+      {"the disk is full", "store", Obstacle::DiskFull, "cannot be written: File too large"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -135,10 +139,7 @@ TEST(ShellConsent, AChoiceTheStoreCannotTakeIsTracedAndHoldsForThisRun) {
     const fs::path at = fs::path(dir.path) / row.at;
     if (row.obstacle == Obstacle::Folder) fs::create_directories(at);
     if (row.obstacle == Obstacle::File) std::ofstream(at) << "x";
-    if (row.obstacle == Obstacle::DiskFull) {
-      fs::create_directories(at.parent_path());
-      fs::create_symlink("/dev/full", at);
-    }
+    if (row.obstacle == Obstacle::DiskFull) fs::create_directories(at);
     drive::Options o;
     o.store_dir = dir.path + "/store";
     o.scripted_service = true;
@@ -147,9 +148,21 @@ TEST(ShellConsent, AChoiceTheStoreCannotTakeIsTracedAndHoldsForThisRun) {
     h->ads->answer_consent(true);
     h->advance(0);
     h->log.lines.clear();
-    ASSERT_EQ(h->tap("Settingboxes.GDPR_Menu.optIn_Btn"), "");
+    rlimit was{};
+    getrlimit(RLIMIT_FSIZE, &was);
+    if (row.obstacle == Obstacle::DiskFull) {
+      signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+      rlimit none = was;
+      none.rlim_cur = 0;
+      setrlimit(RLIMIT_FSIZE, &none);
+    }
+    const std::string tapped = h->tap("Settingboxes.GDPR_Menu.optIn_Btn");
+    setrlimit(RLIMIT_FSIZE, &was);
+    ASSERT_EQ(tapped, "");
     EXPECT_EQ(h->log.lines, std::vector<std::string>{"consent choice not stored: " + o.store_dir + "/HeroloomGDPR.json: " + row.why});
-    EXPECT_FALSE(fs::exists(fs::symlink_status(o.store_dir + "/HeroloomGDPR.json.tmp"))) << "no temporary file is left";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(o.store_dir, ec))
+      EXPECT_EQ(e.path().filename(), "HeroloomGDPR.json") << "no temporary file is left";
     EXPECT_TRUE(std::get<bool>(*h->member("startAds"))) << "the choice holds for this run";
     EXPECT_FALSE(h->visible(kMenu));
     ASSERT_EQ(h->tap("Playgame1"), "");

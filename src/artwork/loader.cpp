@@ -1,14 +1,13 @@
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "artwork/artwork.h"
 #include "artwork/json_syntax.h"
 #include "artwork/path_codec.h"
+#include "runtime/file_read.h"
 
 namespace art {
 
@@ -238,14 +237,19 @@ Result<rt::ArtworkDef> load_text(const std::string& text, const std::string& fil
 }
 
 Result<rt::ArtworkDef> load_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file: " + std::strerror(errno));
-  in.close();
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return Result<rt::ArtworkDef>::fail(path + ": a folder, not a file");
   // Read straight into the parser's padded buffer: the file is megabytes, and every copy costs.
   simdjson::padded_string text;
-  if (simdjson::padded_string::load(path).get(text)) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file");
+  rt::FileFault fault = rt::read_regular_file(path, kArtworkFileLimit, [&text](size_t n) {
+    if (n != text.size()) {
+      simdjson::padded_string resized(n);
+      if (!resized.data()) return static_cast<char*>(nullptr);
+      if (text.size()) std::memcpy(resized.data(), text.data(), std::min(n, text.size()));
+      text = std::move(resized);
+    }
+    return text.data();
+  });
+  if (fault.error) return Result<rt::ArtworkDef>::fail(path + ": cannot read the artwork file: " + std::strerror(fault.error));
+  if (fault) return Result<rt::ArtworkDef>::fail(path + ": " + fault.why);
   return load_padded(text, path);
 }
 

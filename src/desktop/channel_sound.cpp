@@ -4,6 +4,10 @@
 
 namespace desktop {
 
+rt::FileFault read_sound_file(const std::string& path, std::string& bytes) {
+  return rt::read_regular_file(path, kSoundFileLimit, bytes);
+}
+
 int ChannelSound::play(std::string_view sound) {
   int id = next_id_++;
   pending_.push_back({id, std::string(sound), 1.0});

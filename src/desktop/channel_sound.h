@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_read.h"
 #include "runtime/services.h"
 
 namespace desktop {
@@ -17,6 +18,11 @@ class Mixer {
   virtual bool start(int channel, const std::string& sound) = 0;
   virtual void halt(int channel) = 0;
 };
+
+// The bytes of a sound file, read whole for a mixer to decode from memory; anything but a regular
+// file, or one larger than the bound (the shipped music is about 1.4 MB), is refused unread.
+constexpr size_t kSoundFileLimit = size_t{64} << 20;
+rt::FileFault read_sound_file(const std::string& path, std::string& bytes);
 
 // Sound plays on mixer channels. Each play gets a play id of its own, never reused; the id
 // remembers its channel, and a channel remembers the play it was last given, so volume and

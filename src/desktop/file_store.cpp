@@ -1,6 +1,7 @@
 #include "desktop/file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,8 +10,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "desktop/folders.h"
+#include "desktop/file_write.h"
 #include "desktop/json_object.h"
+#include "runtime/file_read.h"
 
 namespace desktop {
 
@@ -25,13 +27,14 @@ struct StoreFile {
 
 StoreFile load(const std::string& file) {
   StoreFile out;
-  FileText text = read_file(file);
-  if (text.error == ENOENT) return out;
-  if (text.error) {
-    out.error = file + ": " + read_error_text(text.error);
+  std::string text;
+  rt::FileFault fault = rt::read_regular_file(file, kStoreFileLimit, text);
+  if (fault.error == ENOENT) return out;
+  if (fault) {
+    out.error = file + ": " + fault.why;
     return out;
   }
-  JsonObject obj = read_json_object(text.text);
+  JsonObject obj = read_json_object(text);
   if (!obj.error.empty()) {
     out.error = file + ": " + obj.error;
     return out;
@@ -49,6 +52,14 @@ StoreFile load(const std::string& file) {
 
 rt::Status failed(const std::string& file, const char* what, int error) {
   return rt::Status::fail(file + ": " + what + ": " + std::strerror(error));
+}
+
+// A lock that some other process never gives back is waited on for two seconds at most.
+void take_turn(int folder) {
+  for (int waited = 0; waited < 2000; ++waited) {
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return;
+    ::usleep(1000);
+  }
 }
 
 }  // namespace
@@ -74,28 +85,19 @@ rt::Status FileStore::write(std::string_view store, std::string_view key, std::s
   std::string file = file_of(store);
   if (file.empty()) return rt::Status::fail("\"" + std::string(store) + "\" is not a store name");
   std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);  // a folder that cannot be made fails the open below
+  std::filesystem::create_directories(dir_, ec);  // a folder that cannot be made fails the write below
+  // Writers in other windows take turns, so each keeps what the others stored under other keys
+  // and the choice made last is the one that stays. Without the lock (a folder that cannot be
+  // opened or locked in time) each write still puts a whole file in place.
+  int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) take_turn(folder);
   // A damaged store is replaced whole by the one value.
   StoreFile current = load(file);
   current.values[std::string(key)] = std::string(value);
-  // Made before the temporary file exists, so nothing that goes wrong here can leave one behind.
   const std::string text = nlohmann::json(current.values).dump() + "\n";
-  const std::string tmp = file + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return failed(file, "cannot be written", errno);
-  int error = 0;
-  errno = 0;
-  if (!write_all(fd, text.data(), text.size()) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && std::rename(tmp.c_str(), file.c_str()) != 0) {
-    int rename_error = errno;
-    ::unlink(tmp.c_str());
-    return failed(file, "cannot be replaced", rename_error);
-  }
-  if (error) {
-    ::unlink(tmp.c_str());
-    return failed(file, "cannot be written", error);
-  }
+  ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
+  if (folder >= 0) ::close(folder);  // and with it the lock
+  if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
   return {};
 }
 

@@ -5,11 +5,14 @@
 
 namespace desktop {
 
-// The local store as one small file per store name in a folder. Writes go to a temporary
-// file that is flushed and renamed over the old one, so a crash never leaves half a file.
-// A file that cannot be read, or holds anything but a flat object of strings, counts as
-// nothing stored, and is left as it is until a new value is written; that write replaces it
-// whole. A write that fails leaves no temporary file.
+// The local store as one small file per store name in a folder. Each write goes to a temporary
+// file of its own that is synced and renamed over the old one, so neither a crash nor another
+// window writing at the same time leaves half a file, and writers take turns on the folder.
+// A file that cannot be read (anything but a regular file, or one larger than the bound), or
+// holds anything but a flat object of strings, counts as nothing stored, and is left as it is
+// until a new value is written; that write replaces it whole. A write that fails leaves no
+// temporary file.
+constexpr size_t kStoreFileLimit = size_t{1} << 20;
 class FileStore : public rt::StoreService {
  public:
   explicit FileStore(std::string dir) : dir_(std::move(dir)) {}

@@ -1,15 +1,13 @@
 #include "desktop/folders.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "runtime/file_read.h"
 
 namespace desktop {
 
@@ -22,8 +20,9 @@ Env process_env() {
 
 std::string home_folder(const Env& env) {
   std::string home = env("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  // A relative home is ignored as a relative XDG folder is: it would land wherever the app was started.
+  if (!home.empty() && home[0] == '/') return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
   return "/tmp";
 }
 
@@ -61,11 +60,9 @@ std::string user_folder(const Env& env, const std::string& key, const std::strin
   const std::string home = home_folder(env);
   std::string config = env("XDG_CONFIG_HOME");
   if (config.empty() || config[0] != '/') config = home + "/.config";
-  std::ifstream in(config + "/user-dirs.dirs");
-  if (in) {
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string v = parse_user_dirs(ss.str(), key, home);
+  std::string text;
+  if (!rt::read_regular_file(config + "/user-dirs.dirs", kUserDirsFileLimit, text)) {
+    std::string v = parse_user_dirs(text, key, home);
     if (!v.empty()) return v;
   }
   return home + "/" + fallback;
@@ -84,49 +81,6 @@ std::string find_program(const Env& env, const std::string& name) {
     at = end + 1;
   }
   return {};
-}
-
-FileText read_file(const std::string& path) {
-  FileText out;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    out.error = errno;
-    return out;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    out.error = EISDIR;
-    return out;
-  }
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) out.error = errno;
-    if (n <= 0) break;
-    out.text.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (out.error) out.text.clear();
-  return out;
-}
-
-std::string read_error_text(int error) {
-  if (error == EISDIR) return "a folder, not a file";
-  return std::string("cannot be read: ") + std::strerror(error);
-}
-
-bool write_all(int fd, const void* data, size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::write(fd, bytes + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace desktop

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "desktop/folders.h"
+#include "desktop/file_write.h"
 
 namespace desktop {
 

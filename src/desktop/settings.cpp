@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "desktop/folders.h"
 #include "desktop/json_object.h"
+#include "runtime/file_read.h"
 
 namespace desktop {
 
@@ -66,13 +66,13 @@ SettingsResult parse_settings(const std::string& text, const std::string& name) 
 }
 
 SettingsResult load_settings(const std::string& path) {
-  FileText file = read_file(path);
-  if (file.error) {
+  std::string text;
+  if (rt::FileFault fault = rt::read_regular_file(path, kSettingsFileLimit, text)) {
     SettingsResult r;
-    r.error = path + ": " + read_error_text(file.error);
+    r.error = path + ": " + fault.why;
     return r;
   }
-  return parse_settings(file.text, path);
+  return parse_settings(text, path);
 }
 
 }  // namespace desktop

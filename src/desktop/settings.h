@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <string>
-
 
 namespace desktop {
 
@@ -16,7 +16,9 @@ struct SettingsResult {
 
 // Reads the settings file: one JSON object with the five link hosts ("site_host",
 // "privacy_host", "sound_source_host", "music_source_host", "licence_host"), each a plain host
-// name with an optional port. Anything else is an error.
+// name with an optional port. Anything else is an error, and so is anything but a regular
+// file, or one larger than the bound (the shipped file holds about 200 bytes).
+constexpr size_t kSettingsFileLimit = size_t{1} << 20;
 SettingsResult load_settings(const std::string& path);
 SettingsResult parse_settings(const std::string& text, const std::string& name_for_errors);
 

@@ -6,6 +6,8 @@
 #include <istream>
 #include <sstream>
 
+#include "desktop/file_write.h"
+
 namespace drive {
 
 namespace {
@@ -194,7 +196,10 @@ std::vector<std::string> Protocol::run(const std::string& line) {
   if (cmd == "quit?" && need(0)) return {std::string("quit ") + (h_.control.quit_asked ? "yes" : "no")};
   if (cmd == "screenshot" && need(1)) {
     rt::Image img = h_.capture.capture(h_.root(), h_.stage().width(), h_.stage().height());
-    if (!render::write_png(img, a[1])) return {"error: screenshot: cannot write " + a[1]};
+    // Put in place whole, as pictures are saved: a full disk leaves no partial PNG behind.
+    const std::vector<uint8_t> png = render::encode_png(img);
+    if (png.empty() || desktop::replace_file(a[1], png.data(), png.size(), 0666).error)
+      return {"error: screenshot: cannot write " + a[1]};
     return {};
   }
   return {"error: unknown command: " + line};

@@ -29,7 +29,14 @@ bool SdlMixer::open(std::string& error) {
 
 bool SdlMixer::load(const std::string& name, const std::string& file, std::string& error) {
   if (!open_) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  // Read here, not by the mixer, so that a pipe or a device in the file's place is refused
+  // instead of waited on or read without end.
+  std::string bytes;
+  if (rt::FileFault fault = desktop::read_sound_file(file, bytes)) {
+    error = fault.why;
+    return false;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) {
     error = Mix_GetError();
     return false;
