@@ -40,7 +40,7 @@ class ScreenPainter {
 // How far from the window's top left corner a shape may reach and still be drawn, in pixels:
 // cairo holds positions on screen in 24 bits and a fraction, and draws a shape that runs past
 // ±8,388,608 pixels wrongly, and differently each time it is redrawn in part.
-constexpr double kReach = 1 << 22;
+constexpr double kReach = 8'000'000;
 
 // The on-screen box of what a shape draws under a placement, antialiasing included; none when
 // it is not drawn: text too large on screen, or a shape reaching past kReach.
