@@ -34,7 +34,7 @@ rt::Clip* watermark_of(rt::Clip& rig) {
 // pixels (256 MB) in all, far above any screen's, so that a rig reaching far past the window
 // cannot ask for more memory than there is.
 constexpr int kMaxSide = 16384;
-constexpr long kMaxPixels = 64L << 20;
+constexpr long kMaxPixels = 64'000'000;
 bool drawable(int w, int h) { return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide && long{w} * h <= kMaxPixels; }
 
 // A measure cut to whole pixels; anything that is not a positive finite size becomes 0.
