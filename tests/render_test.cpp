@@ -10,8 +10,11 @@
 #include "render/renderer.h"
 #include "render/screen.h"
 #include "runtime/stage.h"
+#include "render_compare.h"
 
 namespace {
+
+using render_compare::differing;
 
 rt::Shape box(double x, double y, double w, double h, uint32_t fill, bool stroke = false) {
   rt::Shape s;
@@ -74,22 +77,6 @@ rt::Image full_picture(rt::Clip& root, int w, int h) {
 }
 
 rt::Image picture_of(cairo_surface_t* s) { return render::image_from_surface(s); }
-
-// How many pixels differ between two pictures of the same size. Drawing through a clip, cairo
-// may round a few antialiased edge pixels differently, by up to about 13 steps of 255 where
-// strokes turn sharply near the clip: up to 16 such pixels a picture are forgiven. A pixel
-// left stale differs by more, or comes with many others.
-int differing(const rt::Image& a, const rt::Image& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int n = 0, rounded = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    int most = 0;
-    for (int sh : {0, 8, 16}) most = std::max(most, std::abs(int((a.pixels[i] >> sh) & 0xff) - int((b.pixels[i] >> sh) & 0xff)));
-    if (most > 16) ++n;
-    else if (most > 4) ++rounded;
-  }
-  return n + std::max(0, rounded - 16);
-}
 
 }  // namespace
 

@@ -219,6 +219,21 @@ TEST(Saving, ARequestThatFailsIsTracedAndShowsNoDialog) {
   EXPECT_TRUE(h->photos.pictures.empty());
 }
 
+// A rig that reaches far to the right: one thin line from its origin to x = 1e7.
+void reach_far(drive::Harness& h, bool on) {
+  rt::Clip& rig = clip(h, "WarriorCharacter");
+  if (on) {
+    rt::Shape line;
+    line.path = {rt::kMove, 0, 10, rt::kLine, 1e7f, 10};
+    line.has_stroke = true;
+    line.bounds = rt::shape_bounds(line);
+    rig.own_shapes().push_back(line);
+  } else {
+    rig.own_shapes().pop_back();
+  }
+  rig.touch_shapes();
+}
+
 struct Failing {
   const char* name;
   void (*arrange)(drive::Harness&);
@@ -229,6 +244,7 @@ const Failing kFailing[] = {
     {"a library that refuses the picture", [](drive::Harness& h) { h.photos.fail_adds = true; }, "save failed."},
     {"a rig smaller than a pixel", [](drive::Harness& h) { clip(h, "WarriorCharacter").set_scale(0.0001); },
      "save failed."},
+    {"a picture larger than a save makes", [](drive::Harness& h) { reach_far(h, true); }, "save failed."},
 };
 
 TEST(Saving, NoPictureMeansNoCheckMarkAndTheScreenAsBefore) {
@@ -247,6 +263,22 @@ TEST(Saving, NoPictureMeansNoCheckMarkAndTheScreenAsBefore) {
       EXPECT_EQ(clip(*h, "Panels1").visible(), !wide(W, H));
       EXPECT_EQ(clip(*h, "Panels3").visible(), !wide(W, H));
     }
+  }
+}
+
+// A save refused for its size is refused before anything is drawn, and the app goes on.
+TEST(Saving, AfterAPictureTooLargeTheNextSaveWorks) {
+  for (auto [W, H] : {std::pair{1920, 1080}, {1080, 1920}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = editing(W, H, &panels::warrior());
+    ASSERT_TRUE(h);
+    reach_far(*h, true);
+    save(*h);
+    reach_far(*h, false);
+    save(*h);
+    EXPECT_EQ(count_lines(*h, "save failed."), 1u);
+    ASSERT_EQ(h->photos.pictures.size(), 1u);
+    EXPECT_EQ(h->photos.pictures[0].width, static_cast<int>(clip(*h, "WarriorCharacter").width()));
   }
 }
 

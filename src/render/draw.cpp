@@ -1,5 +1,7 @@
 #include "render/draw.h"
 
+#include <cmath>
+
 #include "render/screen.h"
 #include "render/text.h"
 
@@ -13,10 +15,13 @@ void set_colour(cairo_t* cr, uint32_t argb, const rt::ColourTransform& ct, doubl
                         ((c >> 24) & 0xff) / 255.0 * alpha);
 }
 
+// An opcode outside the known ones counts as a close, as it always has.
+int opcode(float v) { return v >= 0 && v <= float{rt::kClose} ? static_cast<int>(v) : rt::kClose; }
+
 void trace_path(cairo_t* cr, const std::vector<float>& p) {
   cairo_new_path(cr);
   for (size_t i = 0; i < p.size();) {
-    int op = static_cast<int>(p[i++]);
+    const int op = opcode(p[i++]);
     const size_t n = op == rt::kCubic ? 6 : op == rt::kClose ? 0 : 2;
     if (i + n > p.size()) break;
     switch (op) {
@@ -63,17 +68,28 @@ bool touches(const rt::Rect& box, const std::vector<rt::Rect>& only) {
 
 void draw_shapes(cairo_t* cr, const std::vector<rt::Shape>& shapes, const rt::ColourTransform& ct, double alpha,
                  const rt::Affine& to_screen, const std::vector<rt::Rect>* only) {
-  for (const auto& s : shapes)
-    if (!only || touches(drawn_box(s, to_screen), *only)) draw_shape(cr, s, ct, alpha);
+  for (const auto& s : shapes) {
+    const std::optional<rt::Rect> box = drawn_box(s, to_screen);
+    if (box && (!only || touches(*box, *only))) draw_shape(cr, s, ct, alpha);
+  }
 }
 
 }  // namespace
+
+bool placeable(const rt::Clip& clip, const rt::Affine& parent_to_screen) {
+  const double sx = clip.scale_x(), sy = clip.scale_y();
+  if (!std::isfinite(clip.x()) || !std::isfinite(clip.y()) || !std::isfinite(sx) || !std::isfinite(sy) || sx * sy == 0)
+    return false;
+  const rt::Affine a = clip.local_to_parent().then(parent_to_screen);
+  const double det = a.sx * a.sy;
+  return std::isfinite(det) && det != 0 && std::isfinite(a.tx) && std::isfinite(a.ty);
+}
 
 void draw_tree(cairo_t* cr, const rt::Clip& clip, const rt::ColourTransform& outer, double outer_alpha,
                const rt::Affine& parent_to_screen, const std::vector<rt::Rect>* only) {
   if (!clip.visible() || !clip.present()) return;
   const double alpha = outer_alpha * clip.alpha();
-  if (alpha <= 0 || clip.scale_x() == 0 || clip.scale_y() == 0) return;
+  if (alpha <= 0 || !placeable(clip, parent_to_screen)) return;
   if (only && !touches(clip.last_drawn, *only)) return;
   const rt::ColourTransform ct = outer.after(clip.colour());
   const rt::Affine to_screen = clip.local_to_parent().then(parent_to_screen);

@@ -13,11 +13,13 @@ namespace {
 // Antialiasing and rounding reach a little past a shape's exact outline.
 constexpr double kBleed = 1.5;
 
+// A whole-pixel coordinate held to 0 … limit before it becomes an int: a box on screen may
+// reach far past the window, or be infinite.
+int pixel_in(double v, int limit) { return v > 0 ? (v < limit ? static_cast<int>(v) : limit) : 0; }
+
 PixelRect to_pixels(const rt::Rect& r, int w, int h) {
-  int x0 = std::max(0, static_cast<int>(std::floor(r.x0 - kBleed)));
-  int y0 = std::max(0, static_cast<int>(std::floor(r.y0 - kBleed)));
-  int x1 = std::min(w, static_cast<int>(std::ceil(r.x1 + kBleed)));
-  int y1 = std::min(h, static_cast<int>(std::ceil(r.y1 + kBleed)));
+  int x0 = pixel_in(std::floor(r.x0 - kBleed), w), y0 = pixel_in(std::floor(r.y0 - kBleed), h);
+  int x1 = pixel_in(std::ceil(r.x1 + kBleed), w), y1 = pixel_in(std::ceil(r.y1 + kBleed), h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -31,17 +33,22 @@ bool overlap(const PixelRect& a, const PixelRect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
+std::optional<rt::Rect> within_reach(const rt::Rect& box) {
+  if (!box.empty() && !(box.x0 >= -kReach && box.y0 >= -kReach && box.x1 <= kReach && box.y1 <= kReach)) return {};
+  return box;
+}
+
 }  // namespace
 
-rt::Rect drawn_box(const rt::Shape& s, const rt::Affine& to_screen) {
+std::optional<rt::Rect> drawn_box(const rt::Shape& s, const rt::Affine& to_screen) {
   if (s.kind == rt::Shape::Kind::Text) {
-    if (s.text.empty()) return {};
+    if (s.text.empty() || !text_fits(s, to_screen)) return {};
     TextMetrics m = text_metrics(s);
     // Hinting moves glyph edges by up to a pixel at the size they are drawn at.
     const double px = 1.0 / std::min(std::abs(to_screen.sx), std::abs(to_screen.sy));
-    return to_screen.apply(rt::Rect{s.x + m.x0 - px, s.y + m.y0 - px, s.x + m.x1 + px, s.y + m.y1 + px});
+    return within_reach(to_screen.apply(rt::Rect{s.x + m.x0 - px, s.y + m.y0 - px, s.x + m.x1 + px, s.y + m.y1 + px}));
   }
-  return to_screen.apply(s.bounds);
+  return within_reach(to_screen.apply(s.bounds));
 }
 
 void ScreenPainter::add_damage(const rt::Rect& r) {
@@ -73,12 +80,12 @@ rt::Rect ScreenPainter::update(rt::Clip& c, const rt::Affine& parent, bool force
   if (!force && !changed && !c.dirty_subtree()) return c.last_drawn;
   const bool whole = force || changed;  // every box below may have moved
   rt::Rect now;
-  const bool drawn = c.visible() && c.present() && c.alpha() > 0 && c.scale_x() != 0 && c.scale_y() != 0;
+  const bool drawn = c.visible() && c.present() && c.alpha() > 0 && placeable(c, parent);
   if (drawn) {
     const rt::Affine to_screen = c.local_to_parent().then(parent);
     if (const rt::FrameDef* f = c.drawn_frame())
-      for (const auto& s : f->shapes) now.unite(drawn_box(s, to_screen));
-    for (const auto& s : c.own_shapes()) now.unite(drawn_box(s, to_screen));
+      for (const auto& s : f->shapes) now.unite(drawn_box(s, to_screen).value_or(rt::Rect{}));
+    for (const auto& s : c.own_shapes()) now.unite(drawn_box(s, to_screen).value_or(rt::Rect{}));
     for (const auto& k : c.children()) now.unite(update(*k, to_screen, whole));
   }
   // A hidden clip's children keep their marks: showing it again marks it changed, and then

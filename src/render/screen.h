@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <optional>
 #include <vector>
 
 #include "runtime/clip.h"
@@ -36,7 +37,13 @@ class ScreenPainter {
   std::vector<PixelRect> damage_;
 };
 
-// The on-screen box of what a shape draws under a placement, antialiasing included.
-rt::Rect drawn_box(const rt::Shape& s, const rt::Affine& to_screen);
+// How far from the window's top left corner a shape may reach and still be drawn, in pixels:
+// cairo holds positions on screen in 24 bits and a fraction, and draws a shape that runs past
+// ±8,388,608 pixels wrongly, and differently each time it is redrawn in part.
+constexpr double kReach = 8'000'000;
+
+// The on-screen box of what a shape draws under a placement, antialiasing included; none when
+// it is not drawn: text too large on screen, or a shape reaching past kReach.
+std::optional<rt::Rect> drawn_box(const rt::Shape& s, const rt::Affine& to_screen);
 
 }  // namespace render

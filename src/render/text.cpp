@@ -1,5 +1,7 @@
 #include "render/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -28,24 +30,34 @@ Fonts& fonts() {
   return f;
 }
 
-}  // namespace
-
-void use_font(cairo_t* cr, const rt::Shape& s) {
-  cairo_set_font_face(cr, s.bold ? fonts().bold : fonts().regular);
-  cairo_set_font_size(cr, s.font_size);
+void select_font(cairo_t* cr, bool bold, double size) {
+  cairo_set_font_face(cr, bold ? fonts().bold : fonts().regular);
+  cairo_set_font_size(cr, size);
   cairo_set_font_options(cr, fonts().options);
 }
+
+}  // namespace
+
+bool text_fits(const rt::Shape& s, const rt::Affine& to_screen) {
+  return s.font_size * std::max(std::abs(to_screen.sx), std::abs(to_screen.sy)) <= kMaxTextPixels;
+}
+
+void use_font(cairo_t* cr, const rt::Shape& s) { select_font(cr, s.bold, s.font_size); }
 
 TextMetrics text_metrics(const rt::Shape& s) {
   static std::mutex mu;
   static std::map<std::tuple<std::string, float, bool>, cairo_text_extents_t> cache;
   static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  // Larger text is measured at the largest size drawn and scaled: unhinted metrics grow in
+  // proportion, and the font engine is never asked for a size it fails at.
+  const float size = std::min(s.font_size, static_cast<float>(kMaxTextPixels));
+  const double k = s.font_size > size ? s.font_size / size : 1.0;
   std::lock_guard lock(mu);
-  auto key = std::make_tuple(s.text, s.font_size, s.bold);
+  auto key = std::make_tuple(s.text, size, s.bold);
   auto it = cache.find(key);
   if (it == cache.end()) {
     cairo_t* cr = cairo_create(scratch);
-    use_font(cr, s);
+    select_font(cr, s.bold, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, s.text.c_str(), &ext);
     cairo_destroy(cr);
@@ -53,11 +65,11 @@ TextMetrics text_metrics(const rt::Shape& s) {
   }
   const cairo_text_extents_t& e = it->second;
   TextMetrics m;
-  m.start = s.align < 0 ? 0 : s.align > 0 ? -e.x_advance : -e.x_advance / 2;
-  m.x0 = m.start + e.x_bearing;
-  m.y0 = e.y_bearing;
-  m.x1 = m.x0 + e.width;
-  m.y1 = m.y0 + e.height;
+  m.start = (s.align < 0 ? 0 : s.align > 0 ? -e.x_advance : -e.x_advance / 2) * k;
+  m.x0 = m.start + e.x_bearing * k;
+  m.y0 = e.y_bearing * k;
+  m.x1 = m.x0 + e.width * k;
+  m.y1 = m.y0 + e.height * k;
   return m;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/drawing.h"
+#include "runtime/geometry.h"
 
 namespace render {
 
@@ -13,6 +14,12 @@ struct TextMetrics {
   double start = 0;  // x of the first glyph's origin, from s.x
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
+
+// The largest text drawn, in pixels on screen: text that large covers any window, and the font
+// engine fails from 65,536 pixels on (cairo then stops drawing and keeps a font it never frees).
+constexpr double kMaxTextPixels = 16384;
+// Whether a text shape under this placement is no larger on screen than kMaxTextPixels.
+bool text_fits(const rt::Shape& s, const rt::Affine& to_screen);
 
 // Measured once per text, size and weight, and kept for the run.
 TextMetrics text_metrics(const rt::Shape& s);

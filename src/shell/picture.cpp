@@ -30,6 +30,13 @@ rt::Clip* watermark_of(rt::Clip& rig) {
   return nullptr;
 }
 
+// The largest picture a save draws or makes: at most 16,384 pixels a side and 64 million
+// pixels (256 MB) in all, far above any screen's, so that a rig reaching far past the window
+// cannot ask for more memory than there is.
+constexpr int kMaxSide = 16384;
+constexpr long kMaxPixels = 64'000'000;
+bool drawable(int w, int h) { return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide && long{w} * h <= kMaxPixels; }
+
 // A measure cut to whole pixels; anything that is not a positive finite size becomes 0.
 int whole(double v) { return std::isfinite(v) && v > 0 ? static_cast<int>(std::min(v, 1e9)) : 0; }
 int pixel_at(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)) : 0; }
@@ -60,7 +67,7 @@ void take_picture(app::AppContext& ctx, std::string_view check_mark, int shot_w,
     return;
   }
   rt::ScreenCapture* capture = ctx.services().capture;
-  if (!capture || shot_w < 1 || shot_h < 1 || w < 1 || h < 1) {
+  if (!capture || !drawable(shot_w, shot_h) || !drawable(w, h)) {
     ctx.trace("save failed.");
     return;
   }
