@@ -62,25 +62,6 @@ struct Figure {
   int changed, shown, drawn;
 };
 
-// A button that puts the slot on a frame that shows something, and that frame.
-std::pair<const panels::Button*, int> wearing(const panels::Character& c, panels::SlotPath slot) {
-  auto fits = [&](const panels::Button& b) -> int {
-    if (std::find(b.slots.begin(), b.slots.end(), slot) == b.slots.end()) return 0;
-    if (b.kind == panels::Kind::OnOff) return 2;
-    const bool sets = b.kind == panels::Kind::Set || b.kind == panels::Kind::PickOrRemove || b.kind == panels::Kind::FromNone;
-    return sets && b.frame >= 2 ? b.frame : 0;
-  };
-  for (const auto& page : *c.pages) {
-    for (const auto& b : page.buttons)
-      if (int f = fits(b)) return {&b, f};
-    for (const auto& st : page.strips)
-      for (const auto* list : {&st.frame1, &st.frame2})
-        for (const auto& b : *list)
-          if (int f = fits(b)) return {&b, f};
-  }
-  return {nullptr, 0};
-}
-
 class RigColour : public ::testing::TestWithParam<int> {
  protected:
   const panels::Character& who() const { return *panels::characters()[size_t(GetParam())]; }
@@ -108,7 +89,7 @@ class RigColour : public ::testing::TestWithParam<int> {
         for (auto path : cell.slots) {
           const auto m = meaning.at(path);
           if ((m != panels::Frames::Absent && m != panels::Frames::OnOff) || rig->path(path)->current_frame() != 1) continue;
-          auto [button, frame] = wearing(c, path);
+          auto [button, frame] = panels_test::wearing(c, path);
           if (!button) continue;
           for (auto p : button->slots) {
             rt::Clip* s = rig->path(p);
