@@ -126,6 +126,8 @@ Shapes draw_bgcolour(const RigInfo& r, const SlotArt& a);
 Shapes draw_overlay(const RigInfo& r, const SlotArt& a);
 Shapes draw_watermark(const RigInfo& r, const SlotArt& a);
 Shapes draw_generic(const RigInfo& r, const SlotArt& a);
+// The piece a depth partner draws (see PartnerArt).
+Shapes draw_partner(const RigInfo& r, Accent kind);
 
 // The drawer of a part family; unknown families get the generic one.
 using Drawer = Shapes (*)(const RigInfo&, const SlotArt&);

@@ -21,6 +21,15 @@ struct BonusGroup {
   Bonus kind;
 };
 
+// A small fixed-colour piece a depth partner draws where its part lies, so that a swap of the part
+// with its partner shows: the part goes over the piece or under it.
+enum class Accent { Bracelets, HairClips, Anklets, WristStrap };
+struct PartnerArt {
+  std::string_view stem;  // the partner's name without the character word and its number
+  int number;
+  Accent kind;
+};
+
 struct CharacterStyle {
   std::string_view word;
   // Head: centre, half width and half height; the face shape and the ears.
@@ -44,6 +53,8 @@ struct CharacterStyle {
   // this tone, and the nose slot, which the skin colour reaches, carries the face fur and ears.
   uint32_t fur;
   std::vector<BonusGroup> bonus;
+  // Depth partners that draw a piece of their own; all others only hold a place in the stack.
+  std::vector<PartnerArt> partners = {};
 };
 
 const CharacterStyle& style_of(std::string_view word);
