@@ -49,9 +49,10 @@ struct CharacterStyle {
   int face_start, scene_start;
   Cut cut;
   double skirt;  // 0 trousers .. 1 skirts and gowns, for the lower garments
-  // A furry character's body tone (0: none). No swatch reaches its skin clip, so the body keeps
-  // this tone, and the nose slot, which the skin colour reaches, carries the face fur and ears.
-  uint32_t fur;
+  // A furry character's bodysuit tone (0: not furry). No swatch reaches its skin clip, so that
+  // clip draws only the suit, which keeps this tone; the nose slot, which the skin colour
+  // reaches, carries the fur of the face, ears and neck, and the front hair covers the forehead.
+  uint32_t suit;
   std::vector<BonusGroup> bonus;
   // Depth partners that draw a piece of their own; all others only hold a place in the stack.
   std::vector<PartnerArt> partners = {};
