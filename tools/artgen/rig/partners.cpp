@@ -20,10 +20,10 @@ Shapes draw_partner(const RigInfo& r, Accent kind) {
       right.push_back(curve(limb_outline(arm, 0.915, 0.915, 3, 3), kGoldLight, 3));
       break;
     }
-    case Accent::HairClips: {  // at the temple, where a lock of hair starts
-      const double x = b.cx + b.rx * 0.86, y = b.cy - b.ry * 0.2 + 18;
-      right.push_back(round_rect(x - 17, y - 7, 34, 14, 5, {kDark, kInk, 2.5f}));
-      right.push_back(line({x - 10, y - 1, x + 10, y - 1}, kShade, 2.5f));
+    case Accent::Earpieces: {  // on the ears, which the locks of hair at the sides pass over
+      const double x = b.cx + b.rx + 2, y = b.eye_y + 8;
+      right.push_back(ellipse(x, y, 13, 17, {kDark, kInk, 2.5f}));
+      right.push_back(ellipse(x, y - 2, 5, 6, shade(kShade)));
       break;
     }
     case Accent::Anklets: {  // round the ankle, just inside the top of a shoe

@@ -23,7 +23,7 @@ struct BonusGroup {
 
 // A small fixed-colour piece a depth partner draws where its part lies, so that a swap of the part
 // with its partner shows: the part goes over the piece or under it.
-enum class Accent { Bracelets, HairClips, Anklets, WristStrap };
+enum class Accent { Bracelets, Earpieces, Anklets, WristStrap };
 struct PartnerArt {
   std::string_view stem;  // the partner's name without the character word and its number
   int number;

@@ -20,7 +20,7 @@ const std::vector<CharacterStyle> kStyles = {
      {{"Bonusitem", 33, A::Bracelets}}},
     {"Noble",    200,     90,  110, Face::Oval,   Ears::Human,  38,  10, 1.00, 40,  348, 196, 500,   126,    565,  150,  840,  36,  50,  0.55,    1.10, 0.30, 1, 7, 5, 4, Cut::Tailored,  0.40, 0,          {{"Bonusitem", 1, 2, B::Hat}, {"Bonusitem", 3, 4, B::Earrings}, {"Bonusitem", 5, 6, B::Necklace}, {"Bonusitem", 7, 9, B::Staff}, {"Bonusitem", 10, 11, B::Gloves}}},
     {"Science",  198,     96,  110, Face::Round,  Ears::Human,  42,  14, 1.05, 40,  350, 186, 505,   130,    565,  150,  838,  36,  50,  0.40,    1.20, 0.45, 4, 5, 2, 3, Cut::Practical, 0.30, 0,          {{"Bonusitem", 1, 2, B::Hat}, {"Bonusitem", 3, 4, B::Gadget}, {"Bonusitem", 5, 6, B::Bag}},
-     {{"Hairstrand", 11, A::HairClips}}},
+     {{"Hairstrand", 11, A::Earpieces}}},
     {"Cat",      210,     98,  104, Face::Round,  Ears::Cat,    44,  14, 1.20, 36,  358, 170, 500,   110,    560,  150,  835,  34,  48,  0.60,    1.15, 0.50, 8, 2, 3, 2, Cut::Playful,   0.60, 0xff3a3d4a, {{"Bonusitem", 1, 2, B::Hat}, {"Bonusitem", 3, 4, B::Weapon}, {"Bonusitem", 5, 6, B::Blade}},
      {{"Shoe", 11, A::Anklets}, {"Bonusitem", 55, A::WristStrap}}},
     {"Assassin", 198,     86,  108, Face::Oval,   Ears::Pointed, 38, 12, 0.90, 40,  350, 200, 500,   120,    562,  145,  840,  38,  52,  0.50,    1.00, 0.70, 5, 0, 4, 5, Cut::Stealth,   0.15, 0,          {{"Bonusitem", 1, 2, B::Mask}, {"Bonusitem", 3, 4, B::Blade}, {"Bonusitem", 5, 6, B::Weapon}},
