@@ -32,6 +32,25 @@ inline std::unique_ptr<drive::Harness> boot_alone(const panels::Character& who, 
   return h;
 }
 
+// A button that puts the slot on a frame that shows something, and that frame.
+inline std::pair<const panels::Button*, int> wearing(const panels::Character& c, panels::SlotPath slot) {
+  auto fits = [&](const panels::Button& b) -> int {
+    if (std::find(b.slots.begin(), b.slots.end(), slot) == b.slots.end()) return 0;
+    if (b.kind == panels::Kind::OnOff) return 2;
+    const bool sets = b.kind == panels::Kind::Set || b.kind == panels::Kind::PickOrRemove || b.kind == panels::Kind::FromNone;
+    return sets && b.frame >= 2 ? b.frame : 0;
+  };
+  for (const auto& page : *c.pages) {
+    for (const auto& b : page.buttons)
+      if (int f = fits(b)) return {&b, f};
+    for (const auto& st : page.strips)
+      for (const auto* list : {&st.frame1, &st.frame2})
+        for (const auto& b : *list)
+          if (int f = fits(b)) return {&b, f};
+  }
+  return {nullptr, 0};
+}
+
 struct WarriorScreen {
   std::unique_ptr<drive::Harness> h;
   rt::Clip* panel = nullptr;

@@ -35,7 +35,9 @@ const rt::SymbolDef* slot_symbol(const rt::ArtworkDef& art, const rt::SymbolDef*
   return at;
 }
 
-bool empty(const rt::FrameDef& f) { return f.shapes.empty() && f.items.empty(); }
+bool light(uint32_t c) {
+  return ((c >> 16) & 0xff) >= 0xc0 && ((c >> 8) & 0xff) >= 0xc0 && (c & 0xff) >= 0xc0;
+}
 
 // What a frame draws, to tell two drawings apart.
 std::string drawing(const rt::FrameDef& f) {
@@ -59,7 +61,13 @@ TEST(RigArt, EverySlotDrawsWhatItsFramesMean) {
       ASSERT_NE(s, nullptr) << where;
       ASSERT_GE(int(s->frames.size()), slot.frames) << where;
       if (slot.part == "partner") {
-        for (const auto& f : s->frames) EXPECT_TRUE(empty(f)) << where << ": a depth partner only holds a place";
+        // Nothing frames or colours a depth partner: one frame, and what it draws (if anything)
+        // keeps tones of its own rather than the white that a tint would be expected to reach.
+        EXPECT_EQ(s->frames.size(), 1u) << where;
+        for (const auto& f : s->frames) {
+          EXPECT_TRUE(f.items.empty()) << where;
+          for (const auto& sh : f.shapes) EXPECT_FALSE(sh.has_fill && light(sh.fill)) << where << ": a light fill no colour reaches";
+        }
         continue;
       }
       const bool first_empty = slot.meaning == panels::Frames::Absent || slot.meaning == panels::Frames::OnOff;
@@ -123,9 +131,6 @@ TEST(RigArt, StaysInsideTheRigRectangle) {
 
 // A tint multiplies colours, so it shows on light fills only: every frame of a slot that a
 // colour target code colours has some, whatever variant it draws.
-bool light(uint32_t c) {
-  return ((c >> 16) & 0xff) >= 0xc0 && ((c >> 8) & 0xff) >= 0xc0 && (c & 0xff) >= 0xc0;
-}
 
 TEST(RigArt, EveryFrameOfAColouredSlotHasALightFill) {
   for (const auto* c : panels::characters()) {

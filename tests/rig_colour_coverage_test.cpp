@@ -54,32 +54,14 @@ int solid_pixels(const rt::Image& img, const Box& box) {
   return n;
 }
 
-// What one code's swatch does on screen, in pixels: how many change, how many of the slots'
-// pixels show, and how many they draw with the rest of the rig hidden.
+// What one code's swatch does on screen, in pixels: how many change (and how many of those
+// below the head), how many of the slots' pixels show, and how many they draw with the rest of
+// the rig hidden.
 struct Figure {
   int code;
   colour::Layer layer;
-  int changed, shown, drawn;
+  int changed, below, shown, drawn;
 };
-
-// A button that puts the slot on a frame that shows something, and that frame.
-std::pair<const panels::Button*, int> wearing(const panels::Character& c, panels::SlotPath slot) {
-  auto fits = [&](const panels::Button& b) -> int {
-    if (std::find(b.slots.begin(), b.slots.end(), slot) == b.slots.end()) return 0;
-    if (b.kind == panels::Kind::OnOff) return 2;
-    const bool sets = b.kind == panels::Kind::Set || b.kind == panels::Kind::PickOrRemove || b.kind == panels::Kind::FromNone;
-    return sets && b.frame >= 2 ? b.frame : 0;
-  };
-  for (const auto& page : *c.pages) {
-    for (const auto& b : page.buttons)
-      if (int f = fits(b)) return {&b, f};
-    for (const auto& st : page.strips)
-      for (const auto* list : {&st.frame1, &st.frame2})
-        for (const auto& b : *list)
-          if (int f = fits(b)) return {&b, f};
-  }
-  return {nullptr, 0};
-}
 
 class RigColour : public ::testing::TestWithParam<int> {
  protected:
@@ -95,6 +77,8 @@ class RigColour : public ::testing::TestWithParam<int> {
     const rt::Rect r = rig->global_bounds();
     const Box box{std::clamp(int(r.x0), 0, kWidth), std::clamp(int(r.y0), 0, kHeight), std::clamp(int(r.x1) + 1, 0, kWidth),
                   std::clamp(int(r.y1) + 1, 0, kHeight)};
+    // Every chin lies above 36% of its rig's height: below that is the body.
+    const Box body{box.x0, box.y0 + (box.y1 - box.y0) * 36 / 100, box.x1, box.y1};
     const rt::Image startup = picture();
     std::map<std::string_view, panels::Frames> meaning;
     for (const auto& s : *c.slots) meaning[s.path] = s.meaning;
@@ -108,7 +92,7 @@ class RigColour : public ::testing::TestWithParam<int> {
         for (auto path : cell.slots) {
           const auto m = meaning.at(path);
           if ((m != panels::Frames::Absent && m != panels::Frames::OnOff) || rig->path(path)->current_frame() != 1) continue;
-          auto [button, frame] = wearing(c, path);
+          auto [button, frame] = panels_test::wearing(c, path);
           if (!button) continue;
           for (auto p : button->slots) {
             rt::Clip* s = rig->path(p);
@@ -126,7 +110,8 @@ class RigColour : public ::testing::TestWithParam<int> {
           }
         };
         paint(kSwatch);
-        Figure f{cell.code, layer, changed(before, picture(), box), 0, 0};
+        const rt::Image after = picture();
+        Figure f{cell.code, layer, changed(before, after, box), changed(before, after, body), 0, 0};
         paint(kSolid);
         f.shown = solid_pixels(picture(), box);
         // Only the code's slots and the clips that hold them.
@@ -159,6 +144,8 @@ class RigColour : public ::testing::TestWithParam<int> {
 TEST_P(RigColour, ASaturatedSwatchVisiblyColoursEachTarget) {
   constexpr int kSkin = 1, kFrontHair = 5, kBackHair = 6;
   const std::map<int, int> kLeast = {{kSkin, 30000}, {kFrontHair, 18000}};
+  // The skin colour reaches the body too, a furry one as well: its neck at least.
+  constexpr int kLeastBody = 5000;
   // Back hair hangs behind the head and body, which cover most of it by design.
   const std::set<int> kBehindTheFigure = {kBackHair};
   const panels::Character& c = who();
@@ -170,13 +157,14 @@ TEST_P(RigColour, ASaturatedSwatchVisiblyColoursEachTarget) {
   for (const Figure& f : figures) {
     const bool first = f.layer == colour::Layer::First;
     SCOPED_TRACE("code " + std::to_string(f.code) + (first ? " first" : " second") + " layer: changed " + std::to_string(f.changed) +
-                 ", shown " + std::to_string(f.shown) + ", drawn " + std::to_string(f.drawn));
+                 " (" + std::to_string(f.below) + " below the head), shown " + std::to_string(f.shown) + ", drawn " + std::to_string(f.drawn));
     ASSERT_GT(f.drawn, 0) << "the target's slots draw nothing";
     EXPECT_GE(f.shown, f.drawn / (kBehindTheFigure.count(f.code) ? 20 : 4)) << "other parts hide the target";
     EXPECT_GE(f.changed, f.shown / 5) << "the target is mostly outline, which a tint leaves dark";
     if (first && kLeast.count(f.code)) {
       EXPECT_GE(f.changed, kLeast.at(f.code));
     }
+    if (first && f.code == kSkin) EXPECT_GE(f.below, kLeastBody) << "the skin colour stops at the head";
     if (f.changed < least->changed) least = &f;
     if (!kBehindTheFigure.count(f.code) && double(f.shown) / f.drawn < least_share) {
       least_share = double(f.shown) / f.drawn;
@@ -189,8 +177,11 @@ TEST_P(RigColour, ASaturatedSwatchVisiblyColoursEachTarget) {
       if (f.code == code && f.layer == colour::Layer::First) return f.changed;
     return 0;
   };
-  std::printf("%s: skin %d, front hair %d, least %d (code %d) pixels changed at %dx%d; least in view %.0f%% (code %d)\n",
-              std::string(c.word).c_str(), changed_by(kSkin), changed_by(kFrontHair), least->changed, least->code, kWidth, kHeight,
+  int body_by_skin = 0;
+  for (const Figure& f : figures)
+    if (f.code == kSkin && f.layer == colour::Layer::First) body_by_skin = f.below;
+  std::printf("%s: skin %d (body %d), front hair %d, least %d (code %d) pixels changed at %dx%d; least in view %.0f%% (code %d)\n",
+              std::string(c.word).c_str(), changed_by(kSkin), body_by_skin, changed_by(kFrontHair), least->changed, least->code, kWidth, kHeight,
               100 * least_share, least_share_code);
 }
 

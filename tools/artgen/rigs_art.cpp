@@ -118,7 +118,16 @@ void build_rig(Art& art, const panels::Character& c) {
     const int frames = std::max(slot.frames, 1);
     SymbolDef& sym = art.clip(symbol_name(c, slot.path), frames);
     SlotArt a = slot_art(c, style, slot);
-    if (slot.part != "partner") {  // depth partners only hold a place in the stacking order
+    if (slot.part == "partner") {
+      // Most depth partners only hold a place in the stacking order; some draw a piece of their own.
+      auto [stem, number] = stem_and_number(c, slot.path);
+      for (const PartnerArt& p : style.partners)
+        if (p.stem == stem && p.number == number) {
+          Shapes shapes = draw_partner(info, p.kind);
+          finish_shapes(shapes);
+          sym.frames[0].shapes = std::move(shapes);
+        }
+    } else {
       const Drawer draw = drawer_for(slot.part);
       const bool first_empty = slot.meaning == panels::Frames::Absent || slot.meaning == panels::Frames::OnOff;
       a.variants = slot.meaning == panels::Frames::Never ? 1 : first_empty ? std::max(frames - 1, 1) : frames;

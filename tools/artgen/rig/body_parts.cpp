@@ -39,9 +39,9 @@ void cat_ears(Shapes& out, const Body& b) {
   both(out, polygon({cx + b.rx * 0.54, top + 8, cx + b.rx * 0.89, top - 40, cx + b.rx * 0.97, top + 28}, shade(kLight)));
 }
 
-// A colour a step darker, for shading drawn in a fixed tone.
-uint32_t darker(uint32_t c, double k) {
-  auto ch = [&](int sh) { return uint32_t(((c >> sh) & 0xff) * k) << sh; };
+// A colour with its channels scaled by k, for shading drawn in a fixed tone.
+uint32_t toned(uint32_t c, double k) {
+  auto ch = [&](int sh) { return uint32_t(std::min(((c >> sh) & 0xff) * k, 255.0)) << sh; };
   return (c & 0xff000000u) | ch(16) | ch(8) | ch(0);
 }
 
@@ -96,36 +96,67 @@ Shapes leg_shapes(const Body& b, double width, Style st) {
   return out;
 }
 
+namespace {
+
+// The neck, which goes under the shoulders' outline, so that it reads as the base of the neck.
+Shape neck(const Body& b, Style st) {
+  return blob({b.cx - b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2 + 4, b.shoulder_y + 6,
+               b.cx - b.neck_w / 2 - 4, b.shoulder_y + 6},
+              st);
+}
+
+// The shade the chin casts on the neck.
+Shape chin_shade(const Body& b) {
+  return polygon({b.cx - b.neck_w / 2 + 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5, b.chin_y + 12,
+                  b.cx, b.chin_y + 20, b.cx - b.neck_w / 2 + 1.5, b.chin_y + 12},
+                 shade(kLight));
+}
+
+Shape torso(const Body& b, Style st) {
+  return blob(sym({b.cx, b.shoulder_y - 14, b.cx + b.neck_w / 2 + 10, b.shoulder_y - 10, b.shoulder_x - 10, b.shoulder_y + 2,
+                   b.shoulder_x + 2, b.shoulder_y + 30, b.shoulder_x - 12, b.shoulder_y + 80, b.waist_x, b.waist_y, b.hip_x, b.hip_y,
+                   b.hip_x - 10, b.crotch_y - 10, b.cx + 14, b.crotch_y, b.cx, b.crotch_y + 2}),
+              st);
+}
+
+// Where a furry face's fur ends at the top: an arch over the brows from the left temple to the
+// right one, `down` lower. The front hair covers the head above it.
+Pts fur_brow(const CharacterStyle& s, const Body& b, double down = 0) {
+  const Pts head = head_outline(s, b);
+  const double temple_x = head[4] - b.cx, temple_y = head[5];  // the outline's widest point
+  return arc(b.cx, temple_y + down, temple_x, b.ry * 0.42, 180, 360, 8);
+}
+
+}  // namespace
+
 Shapes draw_skin(const RigInfo& r, const SlotArt&) {
   const Body& b = r.body;
-  // Fur keeps its own tone: no swatch reaches this clip.
-  const Style main = r.style.fur ? Style{r.style.fur, kInk, 3} : kMain;
-  const uint32_t light = r.style.fur ? darker(r.style.fur, 0.9) : kLight;
   Shapes out;
+  if (r.style.suit) {
+    // No swatch reaches a furry character's skin clip: it draws only the bodysuit, which keeps
+    // its tone; the fur is on slots that the colours reach (see face_fur).
+    const Style suit{r.style.suit, kInk, 3};
+    if (!r.own_legs)
+      for (const auto& s : leg_shapes(b, b.leg_w, suit)) both(out, s);
+    if (!r.own_arms)
+      for (const auto& s : arm_shapes(b, b.arm_w, suit)) both(out, s);
+    out.push_back(torso(b, suit));
+    both(out, curve({b.cx + b.neck_w / 2 + 16, b.shoulder_y + 4, b.cx + 44, b.shoulder_y + 60, b.waist_x - 8, b.waist_y - 10}, toned(r.style.suit, 1.6), 2.5f));
+    return out;
+  }
   if (!r.own_legs)
-    for (const auto& s : leg_shapes(b, b.leg_w, main)) both(out, s);
+    for (const auto& s : leg_shapes(b, b.leg_w, kMain)) both(out, s);
   if (!r.own_arms)
-    for (const auto& s : arm_shapes(b, b.arm_w, main)) both(out, s);
-  // The neck goes under the shoulders' outline, which then reads as the base of the neck.
-  out.push_back(blob({b.cx - b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2, b.neck_top, b.cx + b.neck_w / 2 + 4, b.shoulder_y + 6,
-                      b.cx - b.neck_w / 2 - 4, b.shoulder_y + 6},
-                     main));
-  out.push_back(blob(sym({b.cx, b.shoulder_y - 14, b.cx + b.neck_w / 2 + 10, b.shoulder_y - 10, b.shoulder_x - 10, b.shoulder_y + 2,
-                          b.shoulder_x + 2, b.shoulder_y + 30, b.shoulder_x - 12, b.shoulder_y + 80, b.waist_x, b.waist_y,
-                          b.hip_x, b.hip_y, b.hip_x - 10, b.crotch_y - 10, b.cx + 14, b.crotch_y, b.cx, b.crotch_y + 2}),
-                     main));
+    for (const auto& s : arm_shapes(b, b.arm_w, kMain)) both(out, s);
+  out.push_back(neck(b, kMain));
+  out.push_back(torso(b, kMain));
   out.push_back(curve({b.cx - 40, b.shoulder_y + 14, b.cx - 14, b.shoulder_y + 20}, kShade, 2.5f));
   out.push_back(curve({b.cx + 40, b.shoulder_y + 14, b.cx + 14, b.shoulder_y + 20}, kShade, 2.5f));
   out.push_back(ellipse(b.cx, b.waist_y + 14, 3, 5, shade(kShade)));
-  out.push_back(polygon({b.cx - b.neck_w / 2 + 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5, b.chin_y - 16, b.cx + b.neck_w / 2 - 1.5,
-                         b.chin_y + 12, b.cx, b.chin_y + 20, b.cx - b.neck_w / 2 + 1.5, b.chin_y + 12},
-                        shade(light)));
-  if (r.style.ears == Ears::Cat) {
-    if (!r.style.fur) cat_ears(out, b);  // fur: the nose slot draws them with the face fur
-  } else {
-    human_ears(out, b, r.style.ears == Ears::Pointed);
-  }
-  out.push_back(blob(head_outline(r.style, b), main));
+  out.push_back(chin_shade(b));
+  if (r.style.ears == Ears::Cat) cat_ears(out, b);
+  else human_ears(out, b, r.style.ears == Ears::Pointed);
+  out.push_back(blob(head_outline(r.style, b), kMain));
   return out;
 }
 
@@ -133,15 +164,23 @@ Shapes face_fur(const RigInfo& r) {
   const Body& b = r.body;
   Shapes out;
   if (r.style.ears == Ears::Cat) cat_ears(out, b);
-  // The mask: the face inside the head's outline, up to a brow line that leaves the fringe
-  // above it in view; fill only, so the head's outline stays the face's edge.
-  Pts mask = head_outline(r.style, b);
-  for (size_t i = 0; i < mask.size(); i += 2) {
-    const double u = (mask[i] - b.cx) / b.rx;
-    mask[i] = b.cx + (mask[i] - b.cx) * 0.965;
-    mask[i + 1] = std::max(b.cy + 0.1 * b.ry + (mask[i + 1] - b.cy - 0.1 * b.ry) * 0.965, b.cy - b.ry * (0.2 - 0.16 * std::abs(u)));
+  // The neck with a ruff at its base, which lies over a garment's neckline.
+  out.push_back(neck(b, kMain));
+  Pts ruff = arc(b.cx, b.shoulder_y - 4, b.neck_w / 2 + 30, 14, 180, 360, 6);
+  for (int i = 0; i <= 8; ++i) {
+    const double t = 1 - i / 8.0, x = b.cx + (2 * t - 1) * (b.neck_w / 2 + 30);
+    ruff.insert(ruff.end(), {x, b.shoulder_y + 4 + (i % 2 ? 10 : 24) - 10 * std::abs(2 * t - 1)});
   }
-  out.push_back(blob(mask, shade(kWhite)));
+  out.push_back(polygon(ruff, kMain));
+  out.push_back(chin_shade(b));
+  // The face: the head inside its outline, below the brow arch. The outline's points run from
+  // the top down the right side and up the left; the face takes those from jaw to jaw.
+  const Pts head = head_outline(r.style, b), brow = fur_brow(r.style, b);
+  const Pts face = join({brow, Pts(head.begin() + 6, head.end() - 4)});
+  out.push_back(blob(face, shade(kWhite)));
+  // The head's outline from temple to temple round the chin; the brow arch itself has none.
+  const size_t n = brow.size();
+  out.push_back(curve(join({Pts(brow.end() - 4, brow.end()), Pts(face.begin() + long(n), face.end()), Pts(brow.begin(), brow.begin() + 4)}), kInk, 3));
   // Tufts at the cheeks, over the head's outline.
   for (int i = 0; i < 3; ++i) {
     const double y = b.cy + b.ry * (0.18 + 0.2 * i), x = b.cx + b.rx * (0.97 - 0.08 * i);
@@ -152,6 +191,14 @@ Shapes face_fur(const RigInfo& r) {
   for (int i = -1; i <= 1; ++i)  // whiskers
     both(out, curve({b.cx + 34, b.mouth_y - 12 + 5 * i, b.cx + b.rx * 0.8, b.mouth_y - 16 + 10 * i, b.cx + b.rx * 1.15, b.mouth_y - 22 + 16 * i}, kInk, 2));
   return out;
+}
+
+Shape forehead_fur(const RigInfo& r) {
+  // The head's top from the right temple to the left one, then the brow arch a little lower,
+  // so that it reaches under the face.
+  const Pts h = head_outline(r.style, r.body);
+  const Pts top = {h[4], h[5], h[2], h[3], h[0], h[1], h[18], h[19], h[16], h[17]};
+  return blob(join({top, fur_brow(r.style, r.body, 8)}), shade(kWhite));
 }
 
 Shapes draw_ears(const RigInfo& r, const SlotArt& a) {

@@ -95,8 +95,10 @@ void grown(Shapes& shapes, int round);
 // between builds.
 double hash01(int a, int b, int c = 0);
 
-// A furry character's face fur (mask, cheek tufts, muzzle) and ears, for the nose slot.
+// A furry character's fur for the nose slot: ears, neck and ruff, the face up to a brow line,
+// cheek tufts and muzzle; and the fur of the forehead above that line, for the front hair.
 Shapes face_fur(const RigInfo& r);
+Shape forehead_fur(const RigInfo& r);
 
 // Part drawers, one per family; each returns the drawing of one slot frame.
 Shapes draw_skin(const RigInfo& r, const SlotArt& a);
@@ -126,6 +128,8 @@ Shapes draw_bgcolour(const RigInfo& r, const SlotArt& a);
 Shapes draw_overlay(const RigInfo& r, const SlotArt& a);
 Shapes draw_watermark(const RigInfo& r, const SlotArt& a);
 Shapes draw_generic(const RigInfo& r, const SlotArt& a);
+// The piece a depth partner draws (see PartnerArt).
+Shapes draw_partner(const RigInfo& r, Accent kind);
 
 // The drawer of a part family; unknown families get the generic one.
 using Drawer = Shapes (*)(const RigInfo&, const SlotArt&);

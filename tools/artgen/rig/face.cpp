@@ -18,7 +18,7 @@ Shapes draw_nose(const RigInfo& r, const SlotArt& a) {
   const Body& b = r.body;
   const double x = b.cx, y = b.nose_y, k = 1 + 0.15 * round_of(a.variant, 8);
   // On a furry face the skin colour reaches the nose alone, so the nose wears the face fur.
-  Shapes out = r.style.fur ? face_fur(r) : Shapes{};
+  Shapes out = r.style.suit ? face_fur(r) : Shapes{};
   switch ((pick(a.variant, 8) + r.style.face_start) % 8) {
     case 0:  // small button
       out.push_back(ellipse(x, y, 9 * k, 6 * k, shade(kLight)));

@@ -76,6 +76,7 @@ Shapes draw_hairfront(const RigInfo& r, const SlotArt& a) {
   Pts edge = fringe_edge(r, kind, round);
   Shapes out;
   if (a.layer == 1) {
+    if (r.style.suit) out.push_back(forehead_fur(r));  // the face fur stops at the brow
     out.push_back(hair_shape(join({skull_cap(r, kind, round), edge}), sharp_fringe(kind)));
     for (int i = -1; i <= 1; i += 2)
       out.push_back(curve({b.cx + i * b.rx * 0.2, b.cy - b.ry * 0.9, b.cx + i * b.rx * 0.45, b.cy - b.ry * 0.72, b.cx + i * b.rx * 0.6, b.cy - b.ry * 0.5}, kShade, 2.5f));

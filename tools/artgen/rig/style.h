@@ -21,6 +21,15 @@ struct BonusGroup {
   Bonus kind;
 };
 
+// A small fixed-colour piece a depth partner draws where its part lies, so that a swap of the part
+// with its partner shows: the part goes over the piece or under it.
+enum class Accent { Bracelets, Earpieces, Anklets, WristStrap };
+struct PartnerArt {
+  std::string_view stem;  // the partner's name without the character word and its number
+  int number;
+  Accent kind;
+};
+
 struct CharacterStyle {
   std::string_view word;
   // Head: centre, half width and half height; the face shape and the ears.
@@ -40,10 +49,13 @@ struct CharacterStyle {
   int face_start, scene_start;
   Cut cut;
   double skirt;  // 0 trousers .. 1 skirts and gowns, for the lower garments
-  // A furry character's body tone (0: none). No swatch reaches its skin clip, so the body keeps
-  // this tone, and the nose slot, which the skin colour reaches, carries the face fur and ears.
-  uint32_t fur;
+  // A furry character's bodysuit tone (0: not furry). No swatch reaches its skin clip, so that
+  // clip draws only the suit, which keeps this tone; the nose slot, which the skin colour
+  // reaches, carries the fur of the face, ears and neck, and the front hair covers the forehead.
+  uint32_t suit;
   std::vector<BonusGroup> bonus;
+  // Depth partners that draw a piece of their own; all others only hold a place in the stack.
+  std::vector<PartnerArt> partners = {};
 };
 
 const CharacterStyle& style_of(std::string_view word);
