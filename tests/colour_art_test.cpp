@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <set>
 
 #include "colour_fixture.h"
@@ -15,8 +16,7 @@ bool contains(const rt::Rect& outer, const rt::Rect& inner) {
 
 using ColourArt = ColourPanel;
 
-TEST_F(ColourArt, TargetButtonsLieOnTheirPageUnderTheirMarkerPlace) {
-  rt::Clip* marker = child(colour::kMarker);
+TEST_F(ColourArt, TargetButtonsLieOnTheirPageAtTheirMarkerPlace) {
   for (const auto& b : colour::target_buttons()) {
     SCOPED_TRACE(std::string(b.name));
     rt::Clip* button = child(b.name);
@@ -28,9 +28,35 @@ TEST_F(ColourArt, TargetButtonsLieOnTheirPageUnderTheirMarkerPlace) {
     }
     EXPECT_EQ(button->x(), b.marker_x);
     EXPECT_EQ(button->y(), colour::kMarkerY);
-    marker->set_x(b.marker_x);
-    marker->set_y(colour::kMarkerY);
-    EXPECT_TRUE(contains(marker->bounds_in_parent(), button->bounds_in_parent()));
+  }
+}
+
+// The marker at a button's place marks that button: across its middle, above and below it, and
+// on none of the buttons shown beside it (the scenery row steps by 60, the others by 85).
+TEST_F(ColourArt, TheMarkerMarksOneButtonOfEitherRow) {
+  rt::Clip* marker = child(colour::kMarker);
+  panel->goto_and_stop(1);
+  for (const auto& row : colour::page_rows()) {
+    if (!row.shown) continue;
+    std::vector<rt::Clip*> shown;
+    for (auto name : *row.shown) shown.push_back(child(name));
+    panel->goto_and_stop(row.page);
+    for (const auto& b : colour::target_buttons()) {
+      rt::Clip* button = child(b.name);
+      if (std::find(shown.begin(), shown.end(), button) == shown.end()) continue;
+      SCOPED_TRACE(std::string(b.name));
+      marker->set_x(b.marker_x);
+      marker->set_y(colour::kMarkerY);
+      const rt::Rect m = marker->bounds_in_parent(), box = button->bounds_in_parent();
+      EXPECT_NEAR((m.x0 + m.x1) / 2, (box.x0 + box.x1) / 2, 0.5);
+      EXPECT_TRUE(m.y0 < box.y0 && m.y1 > box.y1);
+      for (rt::Clip* other : shown) {
+        if (other == button) continue;
+        const rt::Rect o = other->bounds_in_parent();
+        EXPECT_TRUE(m.x1 <= o.x0 || m.x0 >= o.x1) << "the marker reaches " << other->name();
+        EXPECT_TRUE(box.x1 <= o.x0 || box.x0 >= o.x1) << "overlaps " << other->name();
+      }
+    }
   }
 }
 

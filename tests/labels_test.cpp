@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "colour/panel_tables.h"
+#include "colour/tables.h"
 #include "drive/harness.h"
 #include "labels/labels.h"
 #include "panels/characters.h"
+#include "render/text.h"
 
 // The words on the buttons and pages: every label comes from its character's table, reads as
 // plain words, and is large enough on screen in the reference windows.
@@ -41,13 +45,15 @@ std::string unreadable(const std::string& label) {
   return "";
 }
 
-// What a button draws in its up state, its lines joined by spaces.
-std::string drawn_label(const rt::SymbolDef& s) {
+// The words a frame draws, its lines joined by spaces.
+std::string drawn_text(const rt::FrameDef& f) {
   std::string out;
-  for (const auto& sh : s.frames.at(0).shapes)
+  for (const auto& sh : f.shapes)
     if (sh.kind == rt::Shape::Kind::Text) out += (out.empty() ? "" : " ") + sh.text;
   return out;
 }
+// What a button draws in its up state.
+std::string drawn_label(const rt::SymbolDef& s) { return drawn_text(s.frames.at(0)); }
 
 TEST(Labels, EveryItemsPanelButtonDrawsItsLabelFromItsTable) {
   for (const auto* c : panels::characters()) {
@@ -61,7 +67,19 @@ TEST(Labels, EveryItemsPanelButtonDrawsItsLabelFromItsTable) {
         EXPECT_TRUE(on_page.insert(*label).second) << where << ": \"" << *label << "\" twice on one page";
         const rt::SymbolDef* drawn = artwork().find(std::string(b->name));
         ASSERT_NE(drawn, nullptr) << where;
-        EXPECT_EQ(drawn_label(*drawn), *label) << where;
+        if (b->kind != panels::Kind::StripToggle) {
+          EXPECT_EQ(drawn_label(*drawn), *label) << where;
+          continue;
+        }
+        // A strip toggle's strip draws its words over it: the further variants on frame 1, the
+        // way back on frame 2.
+        const std::optional<std::string> back = labels::strip_back_label(*c, *b);
+        const rt::SymbolDef* strip = artwork().find(std::string(b->strip) + "_strip");
+        ASSERT_TRUE(back.has_value() && strip) << where;
+        EXPECT_EQ(drawn_label(*drawn), "") << where;
+        EXPECT_EQ(drawn_text(strip->frames.at(0)), *label) << where;
+        EXPECT_EQ(drawn_text(strip->frames.at(1)), *back) << where;
+        EXPECT_EQ(unreadable(*back), "") << where << ": \"" << *back << "\"";
       }
     }
   }
@@ -96,6 +114,79 @@ TEST(Labels, EveryTableRowLabelsSomeButton) {
   }
 }
 
+// Groups lettered "Item A", "Item B" … on one character run from A without a gap, so nobody
+// looks for an item that is not there.
+TEST(Labels, LetteredBonusGroupsRunFromAWithoutAGap) {
+  static const std::regex group_key("Bonusitem[0-9]*"), lettered("Item ([A-Z])");
+  for (const auto* c : panels::characters()) {
+    const labels::Table* t = labels::table_of(c->word);
+    ASSERT_NE(t, nullptr);
+    std::string letters;
+    for (const auto& r : t->buttons) {
+      std::smatch m;
+      const std::string words(r.words);
+      if (std::regex_match(r.key.begin(), r.key.end(), group_key) && std::regex_match(words, m, lettered)) letters += m[1].str();
+    }
+    EXPECT_EQ(letters, std::string("ABCDEFGH").substr(0, letters.size())) << c->word;
+  }
+}
+
+// One name for one thing: a bonus or background target button of the colour panel reads as the
+// items page's buttons that put on the part it colours ("Picture" for "Picture 2"), for every
+// character it is shown for.
+TEST(Labels, ColourTargetsNameTheirPartAsTheItemsPagesDo) {
+  auto stem = [](std::string label) {
+    const size_t at = label.rfind(' ');
+    if (at != std::string::npos && label.find_first_not_of("0123456789", at + 1) == std::string::npos) label.resize(at);
+    return label;
+  };
+  int compared = 0;
+  for (const auto& target : colour::target_buttons()) {
+    if (target.page != 11 && target.page != 13 && target.page != 14) continue;
+    const rt::SymbolDef* drawn = artwork().find(std::string(target.name));
+    ASSERT_NE(drawn, nullptr) << target.name;
+    for (const auto* c : panels::characters()) {
+      bool shown = target.page == 14 && c->word == "Noble";  // the only one to reach page 14
+      for (const auto& row : colour::page_rows())
+        if (row.page == target.page && row.shown && std::count(row.who.begin(), row.who.end(), c->word) &&
+            std::count(row.shown->begin(), row.shown->end(), target.name))
+          shown = true;
+      if (!shown) continue;
+      const auto* slots = colour::slots_for(*c, colour::Layer::First, target.code);
+      ASSERT_NE(slots, nullptr) << target.name << " for " << c->word;
+      for (const auto& page : *c->pages)
+        for (const panels::Button* b : buttons_of(page)) {
+          if (b->kind != panels::Kind::Set && b->kind != panels::Kind::PickOrRemove && b->kind != panels::Kind::FromNone) continue;
+          if (std::find_first_of(b->slots.begin(), b->slots.end(), slots->begin(), slots->end()) == b->slots.end()) continue;
+          EXPECT_EQ(drawn_label(*drawn), stem(*labels::button_label(*c, *b))) << target.name << " and " << b->name;
+          ++compared;
+        }
+    }
+  }
+  EXPECT_GT(compared, 40);
+}
+
+// A label keeps clear of its button's sides, by more the wider the button.
+TEST(Labels, LabelsKeepClearOfTheirButtonsSides) {
+  std::set<std::string> names;
+  for (const auto* c : panels::characters())
+    for (const auto& page : *c->pages)
+      for (const panels::Button* b : buttons_of(page)) names.insert(std::string(b->name));
+  for (const auto& t : colour::target_buttons()) names.insert(std::string(t.name));
+  for (const auto& name : names) {
+    const rt::SymbolDef* def = artwork().find(name);
+    ASSERT_NE(def, nullptr) << name;
+    const auto& shapes = def->frames.at(0).shapes;
+    const rt::Rect face = shapes.at(1).bounds;  // over its shadow
+    for (const auto& sh : shapes) {
+      if (sh.kind != rt::Shape::Kind::Text) continue;
+      const render::TextMetrics m = render::text_metrics(sh);
+      const double margin = std::min(sh.x + m.x0 - face.x0, face.x1 - (sh.x + m.x1));
+      EXPECT_GE(margin, std::min(12.0, 0.06 * face.width())) << name << " \"" << sh.text << "\"";
+    }
+  }
+}
+
 TEST(Labels, NameRowsWinAndVariantsGetTheirNumber) {
   const panels::Character& warrior = panels::warrior();
   auto label = [&](std::string_view name, panels::Kind kind) {
@@ -104,11 +195,11 @@ TEST(Labels, NameRowsWinAndVariantsGetTheirNumber) {
   };
   EXPECT_EQ(label("WarriorNosebutton3", panels::Kind::Set), "Nose 3");
   EXPECT_EQ(label("WarriorMouthbutton9", panels::Kind::Visibility), "Lips on/off");
-  EXPECT_EQ(label("WarriorBonusitem2button4", panels::Kind::PickOrRemove), "Item B 4");
+  EXPECT_EQ(label("WarriorBonusitem2button4", panels::Kind::PickOrRemove), "Weapon 4");
   EXPECT_EQ(label("WarriorSwapglovebutton2", panels::Kind::Swap), "Swap gloves");
-  EXPECT_EQ(label("WarriorBackgroundbutton2", panels::Kind::PickOrRemove), "Scenery 1");
+  EXPECT_EQ(label("WarriorBackgroundbutton2", panels::Kind::PickOrRemove), "Flags");
   EXPECT_EQ(label("WarriorWingbutton1", panels::Kind::Set), "none");
-  EXPECT_EQ(labels::button_label(panels::cat(), panels::make_row("Catweapon2button1", panels::Kind::Swap)), "Swap weapon B");
+  EXPECT_EQ(labels::button_label(panels::cat(), panels::make_row("Catweapon2button1", panels::Kind::Swap)), "Swap item B");
 }
 
 TEST(Labels, TheToolbarsSayWhatTheirButtonsDo) {

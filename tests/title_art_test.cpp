@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drive/harness.h"
@@ -29,6 +30,36 @@ TEST(TitleArt, EveryCardStateStaysInsideTheCard) {
       EXPECT_EQ(drawn.x1, box.x1) << card(i) << " state " << state;
       EXPECT_EQ(drawn.y1, box.y1) << card(i) << " state " << state;
     }
+  }
+}
+
+// A card under the pointer shows it, as every other button does.
+TEST(TitleArt, EveryCardButtonHasAnOverLook) {
+  auto made = drive::Harness::create({.width = 1080, .height = 1920});
+  ASSERT_TRUE(made.ok()) << made.error;
+  for (int i = 1; i <= 6; ++i) {
+    const rt::SymbolDef* def = (*made.value)->find(card(i))->symbol();
+    ASSERT_NE(def, nullptr);
+    if (def->kind != rt::SymbolDef::Kind::Button) continue;  // the clip that takes taps has no states
+    const auto &up = def->frames.at(0).shapes, &over = def->frames.at(1).shapes;
+    bool differs = over.size() != up.size();
+    for (size_t k = 0; !differs && k < up.size(); ++k) differs = over[k].fill != up[k].fill || over[k].stroke != up[k].stroke;
+    EXPECT_TRUE(differs) << card(i);
+  }
+}
+
+// The three rows of cards stand evenly apart where the layout's shares meet the links' height,
+// and the two links line up where the layout puts their bottoms alike.
+TEST(TitleArt, RowsOfCardsStandEvenlyApart) {
+  for (auto [w, h] : {std::pair{1080, 1920}, {1536, 2048}}) {
+    auto made = drive::Harness::create({.width = w, .height = h});
+    ASSERT_TRUE(made.ok()) << made.error;
+    drive::Harness& app = **made.value;
+    app.advance(300);
+    auto box = [&](const std::string& name) { return app.find(name)->global_bounds(); };
+    const double upper = box(card(3)).y0 - box(card(1)).y1, lower = box(card(5)).y0 - box(card(3)).y1;
+    EXPECT_NEAR(upper, lower, 1.0) << w << "x" << h;
+    if (w == 1080) EXPECT_NEAR(box("Linkbutton2").y1, box("privacyPolicyInGame_Btn").y1, 0.5);
   }
 }
 

@@ -20,30 +20,33 @@ namespace {
 constexpr double kPanelW = 648, kPanelH = 372;
 constexpr double kContainerX = 20;
 // Target buttons are as wide as their row's steps of 85 allow; the Warrior's scenery row
-// steps by 60 and keeps to that.
-constexpr double kTargetW = 76, kNarrowTargetW = 52, kTargetH = 52;
+// steps by 60 and keeps to that. Rows of both steps start at the marker's place, so every
+// button is centred kMarkCentre right of its place, and the marker marks that centre: one
+// marker then fits buttons of either width and reaches no neighbour.
+constexpr double kTargetW = 78, kNarrowTargetW = 56, kTargetH = 52, kMarkCentre = 28;
 constexpr double kTabSize = 36, kTabStep = 40;
-constexpr double kTargetFont = 14, kHeadingFont = 18;
+constexpr double kTargetFont = 14, kHeadingFont = 18, kGridFont = 14;
 
-// What each target button picks, in words that fit it. Bonus items read by their group, as on
-// the items pages (Item A is group 1), but for a group with a short name of its own on the one
-// character the button serves; the Warrior's scenery row is numbered under its heading.
+// What each target button picks, in the words of the items page that puts the part on. A
+// button that serves several characters names what they share: the second and third bonus
+// groups of Science, the Cat and the Assassin are lettered alike on their items pages.
 const std::map<std::string_view, std::string> kTargetLabels = {
     {"Colorbodybutton", "Skin"},           {"CatColorbodybutton", "Fur"},       {"Colormouthbutton", "Lips"},
     {"Colorlimbsbutton", "Arms & legs"},   {"Coloreyebrowbutton", "Brows"},     {"Coloreyebutton", "Eyes"},
     {"Colorstrandbutton", "Strands"},      {"Colortailbutton", "Tails"},        {"Colorstrandbutton2", "Strands"},
     {"Colortailbutton2", "Tails"},
-    {"WarriorColorbonusitembutton1", "Item A"}, {"WarriorColorbonusitembutton2", "Item B"},
-    {"WarriorColorbonusitembutton3", "Item C"}, {"WarriorColorbonusitembutton4", "Gloves"},
-    {"EmpressColorbonusitembutton1", "Item A"}, {"EmpressColorbonusitembutton2", "Gloves"},
-    {"EmpressColorbonusitembutton3", "Item C"}, {"EmpressColorbonusitembutton4", "Item D"},
-    {"NobleColorbonusitembutton1", "Item A"},   {"NobleColorbonusitembutton2", "Item B"},
-    {"NobleColorbonusitembutton3", "Item C"},   {"ScienceColorbonusitembutton2", "Item B"},
-    {"ScienceColorbonusitembutton3", "Item C"}, {"AssassinColorbonusitembutton1", "Item A"},
-    {"NobleColorbonusitembutton4", "Item D"},   {"NobleColorbonusitembutton5", "Gloves"},
-    {"Warriorcolorbackgroundbutton1", "1"}, {"Warriorcolorbackgroundbutton2", "2"}, {"Warriorcolorbackgroundbutton3", "3"},
-    {"Warriorcolorbackgroundbutton4", "4"}, {"Warriorcolorbackgroundbutton5", "5"}, {"Warriorcolorbackgroundbutton6", "6"},
-    {"Warriorcolorbackgroundbutton7", "7"}, {"Warriorcolorbackgroundbutton8", "8"},
+    {"WarriorColorbonusitembutton1", "Helmet"}, {"WarriorColorbonusitembutton2", "Weapon"},
+    {"WarriorColorbonusitembutton3", "Shield"}, {"WarriorColorbonusitembutton4", "Gloves"},
+    {"EmpressColorbonusitembutton1", "Necklace"}, {"EmpressColorbonusitembutton2", "Gloves"},
+    {"EmpressColorbonusitembutton3", "Wings"},    {"EmpressColorbonusitembutton4", "Crown"},
+    {"NobleColorbonusitembutton1", "Hat"},        {"NobleColorbonusitembutton2", "Earrings"},
+    {"NobleColorbonusitembutton3", "Necklace"},   {"ScienceColorbonusitembutton2", "Item A"},
+    {"ScienceColorbonusitembutton3", "Item B"},   {"AssassinColorbonusitembutton1", "Mask"},
+    {"NobleColorbonusitembutton4", "Staff"},      {"NobleColorbonusitembutton5", "Gloves"},
+    {"Warriorcolorbackgroundbutton1", "Flags"}, {"Warriorcolorbackgroundbutton2", "Pillars"},
+    {"Warriorcolorbackgroundbutton3", "Grass"}, {"Warriorcolorbackgroundbutton4", "Birds"},
+    {"Warriorcolorbackgroundbutton5", "Tree"},  {"Warriorcolorbackgroundbutton6", "Fence"},
+    {"Warriorcolorbackgroundbutton7", "Torch"}, {"Warriorcolorbackgroundbutton8", "Daisy"},
     {"Empresscolorbackgroundbutton1", "Picture"}, {"Empresscolorbackgroundbutton2", "Scenery A"},
     {"Empresscolorbackgroundbutton3", "Scenery B"},
 };
@@ -88,18 +91,23 @@ void build_colour_panel(Art& art) {
     const std::string& label = target_label(b);
     require_readable("the target button " + std::string(b.name), shared_font({label}, target_width(b), kTargetH, kTargetFont),
                      kColumnScale);
-    art.label_button(std::string(b.name), label, target_width(b), kTargetH, kWhite, kTargetFont);
+    art.label_button(std::string(b.name), label, target_width(b), kTargetH, kWhite, kTargetFont,
+                     kMarkCentre - target_width(b) / 2);
   }
 
+  // Bars above and below the marked button's middle, in the gaps around the row: as narrow as
+  // the narrowest button, so they mark one button of either row and touch no neighbour.
   SymbolDef& marker = art.clip(colour::kMarker, 1);
-  marker.frames[0].shapes = {round_rect(-6, -6, kTargetW + 12, kTargetH + 12, 10, outline(kAccent, 5))};
+  constexpr double kBarW = 40, kBar = 5;
+  marker.frames[0].shapes = {round_rect(kMarkCentre - kBarW / 2, -3 - kBar, kBarW, kBar, 2.5, fill_only(kAccent)),
+                             round_rect(kMarkCentre - kBarW / 2, kTargetH + 3, kBarW, kBar, 2.5, fill_only(kAccent))};
   // The cover takes every tap over the right grid of whichever tab is shown.
   SymbolDef& cover = art.clip(colour::kCover, 1, true);
   cover.frames[0].shapes = {rect(kContainerX + 305, 66, 300, 238, {kShade, kDark, 2}),
                             text("One colour layer", kContainerX + 455, 190, 22, kInk, 0, true)};
   // Each gives a random colour from its grid: the arrow points to it.
-  art.label_button("Randomcolor1", "Random \u2190", 100, 26, kWhite, 14);
-  art.label_button("Randomcolor2", "Random \u2192", 100, 26, kWhite, 14);
+  art.label_button("Randomcolor1", "Random \u2190", 96, 26, kWhite, 14);
+  art.label_button("Randomcolor2", "Random \u2192", 96, 26, kWhite, 14);
   art.label_button("Gotoitems", "Items", 76, kTabSize);
 
   SymbolDef& panel = art.clip(colour::kPanel, colour::kTargetPages, true);
@@ -108,10 +116,11 @@ void build_colour_panel(Art& art) {
     // The face fills the box the panel measures (kPanelW + 2 × kPanelH + 2) to its edges.
     f.shapes = panel_face(kPanelW + 2, kPanelH + 2);
     f.shapes.push_back(text(std::string(labels::colour_heading(page)), kContainerX + 300, 60, kHeadingFont, kDark, 0, true));
+    // Each grid named over its outer corner, clear of the heading between them.
+    f.shapes.push_back(text("Main colour", kContainerX + 4, 60, kGridFont, kDark, -1));
+    f.shapes.push_back(text("Second colour", kContainerX + 596, 60, kGridFont, kDark, 1));
     for (const auto& t : colour::palette_tabs())
       f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
-    // The ring lies under the target buttons: around the scenery row's narrow buttons it runs
-    // beneath the neighbours instead of across their labels.
     f.items.push_back(place(colour::kMarker, colour::kMarker, colour::kFirstMarkerX, colour::kMarkerY));
     for (const auto& b : colour::target_buttons())
       if (b.page == page) f.items.push_back(place(std::string(b.name), std::string(b.name), b.marker_x, colour::kMarkerY));

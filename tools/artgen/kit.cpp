@@ -145,7 +145,7 @@ double ink_width(const std::string& s) {
 }  // namespace
 
 LabelFit fit_label(const std::string& label, double w, double h, double largest) {
-  const double inner = w - 2 * std::min(8.0, 0.07 * w), room = h - 2 * std::max(2.0, 0.08 * h);
+  const double inner = w - 2 * std::min(14.0, 0.07 * w), room = h - 2 * std::max(2.0, 0.08 * h);
   const size_t last = label.rfind(' ');
   const bool numbered = last != std::string::npos && label.find_first_not_of("0123456789", last + 1) == std::string::npos;
   // A variant is measured with a two-digit number, so every variant of a part breaks its
@@ -241,15 +241,23 @@ SymbolDef& Art::button(const std::string& name, const std::vector<Shape>& up) {
   return b;
 }
 
-SymbolDef& Art::label_button(const std::string& name, const std::string& label, double w, double h, uint32_t fill,
-                             double font) {
-  const double lift = button_lift(h), r = std::min(w, h) * 0.22, face = h - lift;
+std::vector<Shape> label_lines(const std::string& label, double x0, double y0, double w, double h, double font) {
+  const double face = h - button_lift(h);
   const LabelFit fit = fit_label(label, w, face, font > 0 ? font : h * 0.42);
-  std::vector<Shape> up = {round_rect(0, lift, w, face, r, fill_only(0x33000000)), round_rect(0, 0, w, face, r, {fill, kDark, 2.5f})};
+  std::vector<Shape> out;
   // Baselines sit a third of the size below each line's middle, so the ink is centred.
-  const double pitch = fit.font * kLinePitch, first = face / 2 - pitch * (double(fit.lines.size()) - 1) / 2;
+  const double pitch = fit.font * kLinePitch, first = y0 + face / 2 - pitch * (double(fit.lines.size()) - 1) / 2;
   for (size_t i = 0; i < fit.lines.size(); ++i)
-    up.push_back(text(fit.lines[i], w / 2, first + pitch * double(i) + fit.font * 0.35, fit.font, kInk, 0, true));
+    out.push_back(text(fit.lines[i], x0 + w / 2, first + pitch * double(i) + fit.font * 0.35, fit.font, kInk, 0, true));
+  return out;
+}
+
+SymbolDef& Art::label_button(const std::string& name, const std::string& label, double w, double h, uint32_t fill,
+                             double font, double x0) {
+  const double lift = button_lift(h), r = std::min(w, h) * 0.22, face = h - lift;
+  std::vector<Shape> up = {round_rect(x0, lift, w, face, r, fill_only(0x33000000)), round_rect(x0, 0, w, face, r, {fill, kDark, 2.5f})};
+  if (!label.empty())
+    for (Shape& line : label_lines(label, x0, 0, w, h, font)) up.push_back(std::move(line));
   return button(name, up);
 }
 

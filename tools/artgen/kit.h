@@ -60,6 +60,8 @@ struct LabelFit {
   std::vector<std::string> lines;
 };
 LabelFit fit_label(const std::string& label, double w, double h, double largest);
+// The lines of a label as a label button of w x h with its top left at (x0, y0) sets them.
+std::vector<Shape> label_lines(const std::string& label, double x0, double y0, double w, double h, double font);
 // The size that labels on label buttons of w x h share: the largest at which each one fits.
 double shared_font(const std::vector<std::string>& labels, double w, double h, double largest);
 // Labels are drawn at one scale or another by the layout; below this size on screen (at the
@@ -82,10 +84,11 @@ class Art {
   SymbolDef& clip(const std::string& name, int frames = 1, bool takes_taps = false);
   // A button with its four states: up, over (lighter), down (darker), hit (its box).
   SymbolDef& button(const std::string& name, const std::vector<Shape>& up);
-  // A labelled rounded button of the given size, its origin at the top left. The label is set
-  // at `font` (or a size of the button's own) or smaller, on two lines if it needs them.
+  // A labelled rounded button of the given size, its origin at the top left (or x0 left of its
+  // left edge). The label is set at `font` (or a size of the button's own) or smaller, on two
+  // lines if it needs them; an empty label leaves the face bare.
   SymbolDef& label_button(const std::string& name, const std::string& label, double w, double h,
-                          uint32_t fill = kWhite, double font = 0);
+                          uint32_t fill = kWhite, double font = 0, double x0 = 0);
   bool has(const std::string& name) const { return by_name_.count(name) > 0; }
   SymbolDef& get(const std::string& name);
   // The finished artwork, its symbols in the order they were made.

@@ -14,6 +14,7 @@ namespace {
 // The page area: a title line on top, the container's Previous, Next and Gotocolors under it.
 constexpr double kWidth = 1080, kTop = 45, kBottom = 510, kMargin = 15;
 constexpr double kTitleFont = 26;
+constexpr double kGap = 10;  // between neighbouring buttons
 
 struct Grid {
   int cols = 5;
@@ -50,8 +51,10 @@ double page_font(const panels::Character& c, const panels::Page& page, const Gri
     for (const auto& b : bs) all.push_back(label_of(c, b));
   };
   add(page.buttons);
+  for (const auto& b : page.buttons)
+    if (auto back = labels::strip_back_label(c, b)) all.push_back(*back);
   for (const auto& s : page.strips) add(s.frame1), add(s.frame2);
-  const double font = shared_font(all, g.cell_w - 10, g.cell_h - 10, 30);
+  const double font = shared_font(all, g.cell_w - kGap, g.cell_h - kGap, 30);
   require_readable(std::string(c.word) + " page " + std::to_string(page.page) + "'s labels", font, kItemsPageScale * kColumnScale);
   return font;
 }
@@ -62,11 +65,35 @@ double lay_out(Art& art, FrameDef& frame, const panels::Character& c, const std:
   int i = 0;
   for (const auto& b : buttons) {
     std::string n(b.name);
-    if (!art.has(n)) art.label_button(n, label_of(c, b), g.cell_w - 10, g.cell_h - 10, kWhite, font);
-    frame.items.push_back(place(n, n, kMargin + (i % g.cols) * g.cell_w, y0 + (i / g.cols) * g.cell_h));
+    // A strip toggle's words change with its strip's frame, so the strip draws them over it.
+    const bool bare = b.kind == panels::Kind::StripToggle;
+    if (!art.has(n)) art.label_button(n, bare ? "" : label_of(c, b), g.cell_w - kGap, g.cell_h - kGap, kWhite, font);
+    // Each button stands in the middle of its cell, so the grid keeps one margin on either side.
+    frame.items.push_back(place(n, n, kMargin + kGap / 2 + (i % g.cols) * g.cell_w, y0 + (i / g.cols) * g.cell_h));
     ++i;
   }
   return y0 + rows_for(buttons.size(), g.cols) * g.cell_h;
+}
+
+// The words of the strip's toggle, drawn by the strip over the toggle (the strip lies above the
+// page's buttons and takes no taps): what the toggle shows next, or that it leads back.
+void label_toggle(SymbolDef& strip_art, const FrameDef& page_frame, const panels::Character& c, const panels::Page& page,
+                  const panels::Strip& strip, double strip_y, const Grid& g, double font) {
+  for (const auto& b : page.buttons) {
+    if (b.kind != panels::Kind::StripToggle || b.strip != strip.name) continue;
+    const std::optional<std::string> back = labels::strip_back_label(c, b);
+    if (!back) {
+      std::fprintf(stderr, "artgen: no words for %s leading back\n", std::string(b.name).c_str());
+      std::exit(2);
+    }
+    for (const auto& p : page_frame.items) {
+      if (p.name != b.name) continue;
+      const std::string words[2] = {label_of(c, b), *back};
+      for (int frame = 0; frame < 2; ++frame)
+        for (Shape& line : label_lines(words[frame], p.x, p.y - strip_y, g.cell_w - kGap, g.cell_h - kGap, font))
+          strip_art.frames[size_t(frame)].shapes.push_back(std::move(line));
+    }
+  }
 }
 
 }  // namespace
@@ -91,6 +118,7 @@ void build_items_panels(Art& art) {
         double h1 = lay_out(art, s.frames[0], *c, strip.frame1, 0, g, font);
         double h2 = lay_out(art, s.frames[1], *c, strip.frame2, 0, g, font);
         f.items.push_back(place(std::string(strip.name), s.name, 0, y));
+        label_toggle(s, f, *c, page, strip, y, g, font);
         y += std::max(h1, h2);
       }
     }

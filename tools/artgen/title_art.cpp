@@ -17,6 +17,11 @@ constexpr uint32_t kNo = 0xfff1d2cf;
 
 // Character cards: two columns of three rows between the title and the links at the bottom.
 constexpr double kCardW = 460, kCardH = 480;
+// The links' height. The bottom row of cards ends that far above the top row's share of the
+// window (0.94 less it, against 0.09 and 0.5 for the rows above), so at 3 % of the window's
+// height the three rows stand evenly apart: exactly so in square-ish windows, and in the
+// portrait layout at 9 : 16.
+constexpr double kLinkW = 300, kLinkH = 57.6;
 
 // Where each title item and the overlay holder stand on a 1080 x 1920 window, as the layout
 // pass would put them there at scale 1.
@@ -28,10 +33,10 @@ const std::map<std::string, std::pair<double, double>>& positions() {
       {"Playgame2", {1036.8 - kCardW, 172.8}},
       {"Playgame3", {43.2, 960 - kCardH / 2}},
       {"Playgame4", {1036.8 - kCardW, 960 - kCardH / 2}},
-      {"Playgame5", {43.2, 1804.8 - 90 - kCardH}},
-      {"Playgame6", {1036.8 - kCardW, 1804.8 - 90 - kCardH}},
-      {"Linkbutton2", {390, 1810.8}},
-      {"privacyPolicyInGame_Btn", {769.2, 1810.8}},
+      {"Playgame5", {43.2, 1804.8 - kLinkH - kCardH}},
+      {"Playgame6", {1036.8 - kCardW, 1804.8 - kLinkH - kCardH}},
+      {"Linkbutton2", {540 - kLinkW / 2, 1900.8 - kLinkH}},
+      {"privacyPolicyInGame_Btn", {1069.2 - kLinkW, 1900.8 - kLinkH}},
       {"Settingboxes", {162, 460}},
   };
   return p;
@@ -126,14 +131,16 @@ void build_title(Art& art) {
       SymbolDef& c = art.clip(n, 1, true);
       c.frames[0].shapes = title_card(cards[i], kCardW, kCardH);
     } else {
-      // A phone has no pointer hovering: the card looks the same until it is pressed. A state
-      // that draws nothing shows the up state, so the portrait is stored once less.
-      SymbolDef& b = art.button(n, title_card(cards[i], kCardW, kCardH));
-      b.frames[1].shapes.clear();
+      const std::vector<Shape> card = title_card(cards[i], kCardW, kCardH);
+      SymbolDef& b = art.button(n, card);
+      b.frames[1].shapes = hovered_card(card, kCardW, kCardH);
     }
   }
-  art.label_button("Linkbutton2", "Our website", 300, 90, kWhite, 38);
-  art.label_button("privacyPolicyInGame_Btn", "Privacy", 300, 90, kLight, 38);
+  // The two links look alike: both are pages the browser opens.
+  // The outline's outer half, above the face, counts towards the height the layout measures.
+  const double drawn_h = kLinkH - 1.25;
+  art.label_button("Linkbutton2", "Our website", kLinkW, drawn_h, kWhite, 34);
+  art.label_button("privacyPolicyInGame_Btn", "Privacy", kLinkW, drawn_h, kWhite, 34);
 
   build_settings_box(art);
   build_confirm_box(art);

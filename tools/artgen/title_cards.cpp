@@ -199,4 +199,14 @@ std::vector<Shape> title_card(const std::string& word, double w, double h) {
   return s;
 }
 
+std::vector<Shape> hovered_card(std::vector<Shape> card, double w, double h) {
+  // The card's face takes a touch of the accent and an accent edge, as every other button's
+  // over look does; the portrait keeps its own colours.
+  for (Shape& s : card)
+    if (s.kind == Shape::Kind::Path && s.has_fill && s.fill == kCard) s.fill = blend(kCard, kAccent, 0.12);
+  if (!card.empty()) card[0].stroke = kAccent;
+  card.push_back(round_rect(5, 5, w - 10, h - 10, 31, outline(kAccent, 4)));
+  return card;
+}
+
 }  // namespace artgen

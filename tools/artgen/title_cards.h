@@ -14,5 +14,7 @@ uint32_t blend(uint32_t from, uint32_t to, double t);
 // The title card of the character named by its word, w x h, its origin at the top left: a
 // portrait of the character in its own colours over its name.
 std::vector<Shape> title_card(const std::string& word, double w, double h);
+// The same card under the pointer.
+std::vector<Shape> hovered_card(std::vector<Shape> card, double w, double h);
 
 }  // namespace artgen

@@ -25,9 +25,9 @@ const Table& assassin() {
           {"Cat3random2", "Random bottoms"}, {"Bottomwear", "Bottoms"}, {"Swapshoe", "Swap shoes"},
           {"Cat3random3", "Random coat"}, {"Coat", "Coat"},
           {"Cat3random4", "Random shoes"}, {"Shoe", "Shoes"}, {"Shoeswap", "Swap shoes"},
-          {"Cat4random1", "Random item A"}, {"Cat4random2", "Random item B"}, {"Cat4random3", "Random item C"},
-          {"Bonusitem", "Item A"}, {"Bonusitem2", "Item B"}, {"Bonusitem3", "Item C"},
-          {"Swapbonus2", "Swap item B"}, {"Swapbonus3", "Swap item C"},
+          {"Cat4random1", "Random mask"}, {"Cat4random2", "Random item A"}, {"Cat4random3", "Random item B"},
+          {"Bonusitem", "Mask"}, {"Bonusitem2", "Item A"}, {"Bonusitem3", "Item B"},
+          {"Swapbonus2", "Swap item A"}, {"Swapbonus3", "Swap item B"},
           {"Cat5random1", "Random effect"}, {"Cat5random2", "Random background"}, {"Blankbackground", "Background"},
           {"Effect", "Effect"},
       }};

@@ -5,8 +5,9 @@
 namespace labels {
 
 std::string_view colour_heading(int target_page) {
-  // Where a page stands for different parts, the Warrior's, the Empress's and the Noble's
-  // part comes first, then that of the Science character, the Cat and the Assassin.
+  // Where a page stands for one part on some characters and another on the rest, its heading
+  // names what is true of both (the category tabs' words), never a part some of them lack
+  // there: the target buttons under it name the parts.
   static constexpr std::array<std::string_view, 14> kHeadings = {
       "Face and body",   // skin, with the mouth or the arms and legs
       "Eyebrows and eyes",
@@ -14,13 +15,13 @@ std::string_view colour_heading(int target_page) {
       "Front hair",
       "Back hair",
       "Strands and tails",
-      "Top / full hair",
-      "Bottoms / top",
-      "Coat / bottoms",
-      "Shoes / coat",
+      "Clothes or hair",    // the top, or the full hair
+      "Clothes",            // bottoms, or the top
+      "More clothes",       // the coat, or bottoms
+      "Clothes and shoes",  // shoes, or the coat
       "Bonus items",
       "Effect and background colour",
-      "Scenery / shoes",
+      "Scene or clothes",   // the scenery, or shoes
       "More bonus items",
   };
   if (target_page < 1 || target_page > static_cast<int>(kHeadings.size())) return {};

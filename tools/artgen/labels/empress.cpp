@@ -6,7 +6,7 @@ namespace labels {
 const Table& empress() {
   static const Table t{"Empress",
       {"Nose, mouth, extras", "Eyebrows, eyes", "Front hair", "Back hair", "Top", "Bottoms", "Coat", "Shoes",
-       "Bonus items", "Effect, background", "Background, scenery"},
+       "Bonus items", "Effect, background", "Picture, scenery"},
       {
           {"Cat1random1", "Random nose"}, {"Cat1random2", "Random mouth"}, {"Cat1random3", "Random extras"},
           {"Nose", "Nose"}, {"Mouth", "Mouth"}, {"Mouthbutton11", "Lips on/off"}, {"Extra", "Extra"},
@@ -17,14 +17,15 @@ const Table& empress() {
           {"Cat3random2", "Random bottoms"}, {"Bottomwear", "Bottoms"},
           {"Cat3random3", "Random coat"}, {"Coat", "Coat"},
           {"Cat3random4", "Random shoes"}, {"Shoe", "Shoes"},
-          // The swap named after shoes exchanges bonus item A, the one named after gloves the gloves.
-          {"Swapshoe", "Swap item A"}, {"Swapglove", "Swap gloves"},
-          {"Cat4random1", "Random item A"}, {"Cat4random2", "Random gloves"}, {"Cat4random3", "Random item C"},
-          {"Cat4random4", "Random item D"},
-          {"Bonusitem", "Item A"}, {"Bonusitem2", "Gloves"}, {"Bonusitem3", "Item C"}, {"Bonusitem4", "Item D"},
+          // The swap named after shoes exchanges the necklace, the one named after gloves the gloves.
+          {"Swapshoe", "Swap necklace"}, {"Swapglove", "Swap gloves"},
+          {"Cat4random1", "Random necklace"}, {"Cat4random2", "Random gloves"}, {"Cat4random3", "Random wings"},
+          {"Cat4random4", "Random crown"},
+          {"Bonusitem", "Necklace"}, {"Bonusitem2", "Gloves"}, {"Bonusitem3", "Wings"}, {"Bonusitem4", "Crown"},
           {"Cat5random1", "Random effect"}, {"Blankbackgroundbutton", "Background on/off"}, {"Effect", "Effect"},
-          {"Cat5random2", "Random background"}, {"Cat5random3", "Random scenery A"}, {"Cat5random4", "Random scenery B"},
-          {"Background", "Background"}, {"Background2", "Scenery A"}, {"Background3", "Scenery B"},
+          // The picture behind the Empress: its colour button names it so too.
+          {"Cat5random2", "Random picture"}, {"Cat5random3", "Random scenery A"}, {"Cat5random4", "Random scenery B"},
+          {"Background", "Picture"}, {"Background2", "Scenery A"}, {"Background3", "Scenery B"},
       }};
   return t;
 }

@@ -23,6 +23,8 @@ struct Table {
   std::string_view word;                // the character, as its panel names it
   std::vector<std::string_view> pages;  // what each items page holds, page 1 first
   std::vector<Row> buttons;
+  // What a strip toggle reads while its strip shows the further variants: it leads back.
+  std::vector<Row> back = {};
 };
 
 const Table& warrior();
@@ -36,13 +38,15 @@ const Table* table_of(std::string_view word);
 // Nothing when the character's table has no row for the button: a label is never made up
 // from the instance name.
 std::optional<std::string> button_label(const panels::Character& c, const panels::Button& b);
+// A strip toggle's words while its strip shows its second frame; nothing for other buttons.
+std::optional<std::string> strip_back_label(const panels::Character& c, const panels::Button& b);
 // "Warrior · Nose, mouth, extras"; nothing for a page the table does not list.
 std::optional<std::string> page_title(const panels::Character& c, int page);
 // The row of the table that labels the button, for checking that every row is used.
 const Row* row_for(const Table& t, std::string_view button_name, bool* by_stem = nullptr);
 
 // The colour panel's heading of target page 1 to 14. A target page stands for one part on some
-// characters and another on the rest; its heading names both.
+// characters and another on the rest; its heading then fits both.
 std::string_view colour_heading(int target_page);
 
 }  // namespace labels

@@ -74,6 +74,15 @@ std::optional<std::string> button_label(const panels::Character& c, const panels
   return label;
 }
 
+std::optional<std::string> strip_back_label(const panels::Character& c, const panels::Button& b) {
+  const Table* t = table_of(c.word);
+  if (!t || b.kind != panels::Kind::StripToggle) return std::nullopt;
+  const std::string_view key = split(t->word, b.name).rest;
+  for (const auto& r : t->back)
+    if (r.key == key) return std::string(r.words);
+  return std::nullopt;
+}
+
 std::optional<std::string> page_title(const panels::Character& c, int page) {
   const Table* t = table_of(c.word);
   if (!t || page < 1 || page > static_cast<int>(t->pages.size())) return std::nullopt;

@@ -24,8 +24,8 @@ const Table& science() {
           {"Cat3random2", "Random bottoms"}, {"Bottomwear", "Bottoms"}, {"Swapshoe", "Swap shoes"},
           {"Cat3random3", "Random coat"}, {"Coat", "Coat"},
           {"Cat3random4", "Random shoes"}, {"Shoe", "Shoes"}, {"Shoeswap", "Swap shoes"},
-          {"Cat4random1", "Random hat"}, {"Cat4random2", "Random item B"}, {"Cat4random3", "Random item C"},
-          {"Bonusitem", "Hat"}, {"Bonusitem2", "Item B"}, {"Bonusitem3", "Item C"}, {"Swapghat", "Swap hat"},
+          {"Cat4random1", "Random hat"}, {"Cat4random2", "Random item A"}, {"Cat4random3", "Random item B"},
+          {"Bonusitem", "Hat"}, {"Bonusitem2", "Item A"}, {"Bonusitem3", "Item B"}, {"Swapghat", "Swap hat"},
           {"Cat5random1", "Random effect"}, {"Blankbackgroundbutton", "Background on/off"}, {"Effect", "Effect"},
       }};
   return t;

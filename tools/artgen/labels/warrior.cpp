@@ -17,15 +17,15 @@ const Table& warrior() {
           {"Cat3random3", "Random coat"}, {"Coat", "Coat"}, {"Swapglove", "Swap gloves"},
           {"Cat3random2", "Random bottoms"}, {"Bottomwear", "Bottoms"}, {"Swapshoe", "Swap shoes"},
           {"Cat3random4", "Random shoes"}, {"Shoe", "Shoes"}, {"Shoeswap", "Swap shoes"},
-          {"Cat4random1", "Random item A"}, {"Cat4random2", "Random item B"}, {"Cat4random3", "Random item C"},
+          {"Cat4random1", "Random helmet"}, {"Cat4random2", "Random weapon"}, {"Cat4random3", "Random shield"},
           {"Cat4random4", "Random gloves"},
-          {"Bonusitem", "Item A"}, {"Bonusitem2", "Item B"}, {"Bonusitem3", "Item C"}, {"Bonusitem4", "Gloves"},
+          {"Bonusitem", "Helmet"}, {"Bonusitem2", "Weapon"}, {"Bonusitem3", "Shield"}, {"Bonusitem4", "Gloves"},
           {"Cat5random1", "Random effect"}, {"Blankbackgroundbutton", "Background on/off"}, {"Effect", "Effect"},
-          // The scenery buttons are numbered from 2.
+          // Each scenery button puts on one piece of scenery, named as its colour button names it.
           {"Cat5random2", "Random scenery"},
-          {"Backgroundbutton2", "Scenery 1"}, {"Backgroundbutton3", "Scenery 2"}, {"Backgroundbutton4", "Scenery 3"},
-          {"Backgroundbutton5", "Scenery 4"}, {"Backgroundbutton6", "Scenery 5"}, {"Backgroundbutton7", "Scenery 6"},
-          {"Backgroundbutton8", "Scenery 7"}, {"Backgroundbutton9", "Scenery 8"},
+          {"Backgroundbutton2", "Flags"}, {"Backgroundbutton3", "Pillars"}, {"Backgroundbutton4", "Grass"},
+          {"Backgroundbutton5", "Birds"}, {"Backgroundbutton6", "Tree"}, {"Backgroundbutton7", "Fence"},
+          {"Backgroundbutton8", "Torch"}, {"Backgroundbutton9", "Daisy"},
       }};
   return t;
 }
