@@ -12,13 +12,21 @@ namespace {
 
 std::string card(int i) { return "Playgame" + std::to_string(i); }
 
+// What a card draws its looks with: the card itself, or for the clip that takes taps, the
+// button that is its face.
+const rt::SymbolDef* looks(drive::Harness& app, int i) {
+  rt::Clip* c = app.find(card(i));
+  if (c && !c->is_button() && !c->children().empty()) c = c->children().front().get();
+  return c ? c->symbol() : nullptr;
+}
+
 // A card keeps its box in every state it draws: nothing of the portrait reaches past it, so the
 // layout measures every card alike.
 TEST(TitleArt, EveryCardStateStaysInsideTheCard) {
   auto made = drive::Harness::create({.width = 1080, .height = 1920});
   ASSERT_TRUE(made.ok()) << made.error;
   for (int i = 1; i <= 6; ++i) {
-    const rt::SymbolDef* def = (*made.value)->find(card(i))->symbol();
+    const rt::SymbolDef* def = looks(**made.value, i);
     ASSERT_NE(def, nullptr);
     const rt::Rect box = def->frames[0].shapes.at(0).bounds;  // the card itself
     for (size_t state = 0; state < std::min<size_t>(def->frames.size(), 3); ++state) {
@@ -38,9 +46,9 @@ TEST(TitleArt, EveryCardButtonHasAnOverLook) {
   auto made = drive::Harness::create({.width = 1080, .height = 1920});
   ASSERT_TRUE(made.ok()) << made.error;
   for (int i = 1; i <= 6; ++i) {
-    const rt::SymbolDef* def = (*made.value)->find(card(i))->symbol();
+    const rt::SymbolDef* def = looks(**made.value, i);
     ASSERT_NE(def, nullptr);
-    if (def->kind != rt::SymbolDef::Kind::Button) continue;  // the clip that takes taps has no states
+    ASSERT_EQ(def->kind, rt::SymbolDef::Kind::Button) << card(i);
     const auto &up = def->frames.at(0).shapes, &over = def->frames.at(1).shapes;
     bool differs = over.size() != up.size();
     for (size_t k = 0; !differs && k < up.size(); ++k) differs = over[k].fill != up[k].fill || over[k].stroke != up[k].stroke;

@@ -126,14 +126,15 @@ void build_title(Art& art) {
   const char* cards[] = {"Warrior", "Empress", "Noble", "Science", "Cat", "Assassin"};
   for (int i = 0; i < 6; ++i) {
     std::string n = "Playgame" + std::to_string(i + 1);
+    const std::vector<Shape> card = title_card(cards[i], kCardW, kCardH);
     if (i == 3) {
-      // A clip that takes taps rather than a button: it acts as one all the same.
-      SymbolDef& c = art.clip(n, 1, true);
-      c.frames[0].shapes = title_card(cards[i], kCardW, kCardH);
+      // A clip that takes taps rather than a button: it acts as one all the same. Its face is
+      // an unnamed button of its own, so it has the cards' over and pressed looks; a tap on the
+      // face rises to the clip as a click.
+      art.button(n + "face", card).frames[1].shapes = hovered_card(card, kCardW, kCardH);
+      art.clip(n, 1, true).frames[0].items.push_back(place("", n + "face"));
     } else {
-      const std::vector<Shape> card = title_card(cards[i], kCardW, kCardH);
-      SymbolDef& b = art.button(n, card);
-      b.frames[1].shapes = hovered_card(card, kCardW, kCardH);
+      art.button(n, card).frames[1].shapes = hovered_card(card, kCardW, kCardH);
     }
   }
   // The two links look alike: both are pages the browser opens.
