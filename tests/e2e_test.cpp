@@ -108,8 +108,11 @@ struct VirtualDisplay {
   bool start(const std::string& xvfb, const fs::path& dir) {
     int fds[2];
     if (pipe(fds) != 0) return false;
+    // Without -noreset the server starts afresh each time its last client leaves, and a client
+    // that connects meanwhile, as an app starting between two xdotool calls may, is turned away.
     server = std::make_unique<Process>(
-        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"},
         environ_copy(), (dir / "xvfb.log").string(), -1);
     close(fds[1]);
     std::string number;
@@ -404,8 +407,7 @@ TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosedO
                 (dir / "app.log").string());
     ASSERT_GT(app.pid, 0);
     std::string box;
-    // A loaded machine can take its time to bring up the first window of a display.
-    ASSERT_TRUE(eventually([&] { return !(box = window_named(xdo, "Heroloom cannot start")).empty(); }, 30000ms))
+    ASSERT_TRUE(eventually([&] { return !(box = window_named(xdo, "Heroloom cannot start")).empty(); }, 20000ms))
         << "no message box; " << file_text(dir / "app.log");
     // The box waits for the user, with the message already on standard error.
     EXPECT_EQ(app.wait_exit(300ms), -1);
