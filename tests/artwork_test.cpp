@@ -73,6 +73,8 @@ TEST(ArtworkLoader, RejectsBrokenFilesWithOneClearMessage) {
       {"wrong type", with_symbols(R"({"name":"Root","frames":[{"items":[{"symbol":3}]}]})"), "'symbol' must be a string"},
       {"cycle", with_symbols(R"({"name":"Root","frames":[{"items":[{"symbol":"Root"}]}]})"), "contains it"},
       {"button states", with_symbols(R"({"name":"B","kind":"button","frames":[{}]},{"name":"Root","frames":[{}]})"), "four states"},
+      {"button of nothing", with_symbols(R"({"name":"B","kind":"button","frames":[{},{},{},{}]},{"name":"Root","frames":[{}]})"),
+       "draws nothing and takes no taps"},
       {"defined twice", with_symbols(leaf + "," + leaf + R"(,{"name":"Root","frames":[{}]})"), "defined twice"},
   };
   for (const auto& c : cases) {

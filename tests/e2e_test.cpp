@@ -108,8 +108,11 @@ struct VirtualDisplay {
   bool start(const std::string& xvfb, const fs::path& dir) {
     int fds[2];
     if (pipe(fds) != 0) return false;
+    // Without -noreset the server starts afresh each time its last client leaves, and a client
+    // that connects meanwhile, as an app starting between two xdotool calls may, is turned away.
     server = std::make_unique<Process>(
-        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"},
         environ_copy(), (dir / "xvfb.log").string(), -1);
     close(fds[1]);
     std::string number;
@@ -370,7 +373,9 @@ TEST(EndToEnd, ADamagedArtworkOrSettingsFileEndsTheStartWithAClearMessage) {
   }
 }
 
-TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosed) {
+// Closed by the user, or asked to end by a signal (a logout, a shutdown, Ctrl-C, a closed
+// terminal), the box ends the app with status 1 and goes with it.
+TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosedOrSignalled) {
   const std::string xvfb = find_program("Xvfb");
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
   ASSERT_FALSE(find_program("xdotool").empty()) << "xdotool is needed";
@@ -379,12 +384,17 @@ TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosed)
   ASSERT_TRUE(x.start(xvfb, tmp.path)) << file_text(tmp.path / "xvfb.log");
   const std::string xdo = "DISPLAY=" + x.display + " xdotool ";
   const std::string real_artwork = file_text(drive::Harness::default_artwork_path());
+  constexpr int kClosed = 0;
   struct Case {
     const char* what;
     std::string artwork, settings, message;
+    int ended_by;  // kClosed: the user closes the box; else the signal sent
   } cases[] = {
-      {"artwork not JSON", "{\"frame_rate\": 30, \"symbols\": [", "{}", "artwork.json"},
-      {"settings missing a host", real_artwork, "{\"site_host\": \"a.org\"}", "settings.json: \"privacy_host\" is missing"},
+      {"artwork not JSON", "{\"frame_rate\": 30, \"symbols\": [", "{}", "artwork.json", kClosed},
+      {"settings missing a host", real_artwork, "{\"site_host\": \"a.org\"}", "settings.json: \"privacy_host\" is missing", kClosed},
+      {"artwork not JSON, SIGTERM", "[", "{}", "artwork.json", SIGTERM},
+      {"artwork not JSON, SIGINT", "[", "{}", "artwork.json", SIGINT},
+      {"artwork not JSON, SIGHUP", "[", "{}", "artwork.json", SIGHUP},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -397,14 +407,15 @@ TEST(EndToEnd, OnADesktopAFailedStartShowsItsMessageInABoxAndEndsOnceItIsClosed)
                 (dir / "app.log").string());
     ASSERT_GT(app.pid, 0);
     std::string box;
-    ASSERT_TRUE(eventually([&] { return !(box = window_named(xdo, "Heroloom cannot start")).empty(); }))
+    ASSERT_TRUE(eventually([&] { return !(box = window_named(xdo, "Heroloom cannot start")).empty(); }, 20000ms))
         << "no message box; " << file_text(dir / "app.log");
     // The box waits for the user, with the message already on standard error.
     EXPECT_EQ(app.wait_exit(300ms), -1);
     const std::string log = file_text(dir / "app.log");
     EXPECT_NE(log.find("heroloom: "), std::string::npos) << log;
     EXPECT_NE(log.find(c.message), std::string::npos) << log;
-    run_output(xdo + "key --window " + box + " Return 2>/dev/null");
+    if (c.ended_by == kClosed) run_output(xdo + "key --window " + box + " Return 2>/dev/null");
+    else kill(app.pid, c.ended_by);
     EXPECT_EQ(app.wait_exit(10000ms), 1) << file_text(dir / "app.log");
     EXPECT_TRUE(eventually([&] { return window_named(xdo, "Heroloom cannot start").empty(); }, 5000ms));
   }

@@ -84,6 +84,11 @@ TEST(ShellConsent, ThePrivacyButtonOpensTheMenuWhileConsentRulesApplyAndThePageO
     AppRun run;
     run.start(c.service, c.stored, c.answer);
     const size_t sounds = run.h->sound.events.size();
+    if (c.menu_shown) {
+      // The menu keeps taps from the title beneath it until it is closed.
+      ASSERT_EQ(run.h->tap("privacyPolicyInGame_Btn"), "covered by Settingboxes.GDPR_Menu.backdrop");
+      run.h->find(kMenu)->set_visible(false);
+    }
     ASSERT_EQ(run.h->tap("privacyPolicyInGame_Btn"), "");
     if (c.gdpr_required) {
       EXPECT_TRUE(run.h->visible(kMenu));

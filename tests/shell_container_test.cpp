@@ -112,17 +112,21 @@ TEST(Container, EachTabEntersItsPageForEachCharacterFromBothBars) {
   }
 }
 
-TEST(Container, TheCatsHairTabMovesNoPageButShowsBothButtons) {
-  for (int start : {1, 13}) {
+// The hair tab leaves the Cat's page where it is; the buttons still tell where it can go.
+TEST(Container, TheCatsHairTabMovesNoPageAndShowsTheButtonsItsPageCallsFor) {
+  for (int page : {1, 7, 13}) {
+    SCOPED_TRACE(testing::Message() << "page " << page);
     auto h = editing(1080, 1920, &panels::cat());
     ASSERT_TRUE(h);
-    clip(*h, "Panels2.Catpanels2").goto_and_stop(start);
-    clip(*h, "Panels2.Previousbutton").set_visible(false);
-    clip(*h, "Panels2.Nextbutton").set_visible(false);
+    clip(*h, "Panels2.Catpanels2").goto_and_stop(page);
+    clip(*h, "Panels2.Previousbutton").set_visible(page == 1);
+    clip(*h, "Panels2.Nextbutton").set_visible(page == 13);
+    const size_t before = clicks(*h);
     rt::dispatch_click(clip(*h, "Panels1.Panelsbutton2"));
-    EXPECT_EQ(clip(*h, "Panels2.Catpanels2").current_frame(), start);
-    EXPECT_TRUE(previous_shown(*h));
-    EXPECT_TRUE(next_shown(*h));
+    EXPECT_EQ(clip(*h, "Panels2.Catpanels2").current_frame(), page);
+    EXPECT_EQ(previous_shown(*h), page != 1);
+    EXPECT_EQ(next_shown(*h), page != 13);
+    EXPECT_EQ(clicks(*h), before + 1);
   }
 }
 
@@ -160,20 +164,42 @@ TEST(Container, GotocolorsShowsTheColourPanelUntilATab) {
   EXPECT_FALSE(clip(*h, "Panels2color").visible());
 }
 
-// Pages stay with their panels; the buttons follow the last tap, not the character shown.
-TEST(Container, ButtonsKeepTheirStateAcrossACharacterChange) {
-  auto h = editing(1080, 1920, &panels::warrior());
-  ASSERT_TRUE(h);
-  clip(*h, "Panels2.Empresspanels2").goto_and_stop(4);
-  rt::dispatch_click(clip(*h, "Panels1.Panelsbutton5"));
-  rt::dispatch_click(clip(*h, "Panels2.Nextbutton"));
-  ASSERT_FALSE(next_shown(*h));
-  show_only(*h, &panels::empress());
-  EXPECT_FALSE(next_shown(*h));
-  rt::dispatch_click(clip(*h, "Panels2.Previousbutton"));
-  EXPECT_EQ(clip(*h, "Panels2.Empresspanels2").current_frame(), 3);
-  EXPECT_TRUE(next_shown(*h));
-  EXPECT_EQ(clip(*h, "Panels2.Warriorpanels2").current_frame(), 11);
+// Pages stay with their panels, and a character choice shows Previous and Next as the newly
+// shown panel's page calls for, whatever the last tap left them as. Every step is a user's tap.
+TEST(Container, AfterACharacterChoiceTheButtonsMatchTheShownPage) {
+  struct Case {
+    size_t first;    // row of kPaging chosen first, then paged with Next to its page
+    int first_page;
+    size_t then;     // row chosen after Settings and Home, its panel left on its page before
+    int then_page;
+  };
+  const Case cases[] = {
+      {1, 11, 2, 1},   // the Empress on her last page, then the Noble on its first
+      {0, 1, 3, 13},   // the Warrior on its first page, then Science on its last
+      {3, 13, 5, 13},  // both on their last pages
+      {2, 12, 0, 11},  // a last page, then another of another length
+      {5, 1, 4, 7},    // page 1, then a middle page
+      {4, 7, 4, 7},    // the same character again
+  };
+  for (const Case& c : cases) {
+    const Paging& first = kPaging[c.first];
+    const Paging& then = kPaging[c.then];
+    SCOPED_TRACE(testing::Message() << first.panel << " on " << c.first_page << ", then " << then.panel << " on " << c.then_page);
+    auto h = boot(1080, 1920);
+    ASSERT_TRUE(h);
+    h->advance(200);
+    if (c.then != c.first) clip(*h, then.panel).goto_and_stop(c.then_page);
+    ASSERT_EQ(h->tap("Playgame" + std::to_string(c.first + 1)), "");
+    for (int page = 1; page < c.first_page; ++page) ASSERT_EQ(h->tap("Panels2.Nextbutton"), "");
+    ASSERT_EQ(clip(*h, first.panel).current_frame(), c.first_page);
+    ASSERT_EQ(h->tap("Panels3.Settingbutton"), "");
+    ASSERT_EQ(h->tap("Settingboxes.Settingbox.Homebutton"), "");
+    ASSERT_EQ(h->tap("Playgame" + std::to_string(c.then + 1)), "");
+    EXPECT_EQ(clip(*h, first.panel).current_frame(), c.first_page);
+    EXPECT_EQ(clip(*h, then.panel).current_frame(), c.then_page) << "no page moves";
+    EXPECT_EQ(previous_shown(*h), c.then_page != 1);
+    EXPECT_EQ(next_shown(*h), c.then_page != then.last);
+  }
 }
 
 TEST(Container, WithNoRigVisibleNoPanelMovesButTheButtonsAndClickFollow) {

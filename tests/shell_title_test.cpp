@@ -87,12 +87,14 @@ TEST(ShellTitle, TheWideLayoutLeavesTheColourPanelAlone) {
   EXPECT_TRUE(h->visible("Panels2color"));
 }
 
-TEST(ShellTitle, TheChoiceLeavesTheContainersOwnButtonsAsTheyWere) {
+// The choice leaves `Gotocolors` to the container; Previous and Next it sets as the shown
+// panel's page calls for.
+TEST(ShellTitle, TheChoiceLeavesGotocolorsAsItWasAndMatchesPreviousAndNextToThePage) {
   auto h = boot();
   ASSERT_TRUE(h);
   const char* buttons[] = {"Panels2.Previousbutton", "Panels2.Nextbutton", "Panels2.Gotocolors"};
-  h->find(buttons[0])->set_visible(false);
-  h->find(buttons[1])->set_visible(true);
+  h->find(buttons[0])->set_visible(true);
+  h->find(buttons[1])->set_visible(false);
   h->find(buttons[2])->set_visible(false);
   ASSERT_EQ(h->tap("Playgame2"), "");
   EXPECT_FALSE(h->visible(buttons[0]));

@@ -91,7 +91,8 @@ std::string validate(const rt::ArtworkDef& art, const std::string& file) {
     if (s.frames.empty()) return w + ": has no frames";
     if (s.kind == rt::SymbolDef::Kind::Button) {
       if (s.frames.size() != 4) return w + ": a button needs four states (up, over, down, hit)";
-      if (s.frames[0].shapes.empty()) return w + ": a button's up state draws nothing";
+      // One that draws in no state is a hit area alone, as an overlay's backdrop is.
+      if (s.frames[0].shapes.empty() && s.frames[3].shapes.empty()) return w + ": a button draws nothing and takes no taps";
       for (const auto& f : s.frames)
         if (!f.items.empty()) return w + ": a button state holds only shapes";
     }

@@ -43,6 +43,12 @@ Visible visible_panel(app::AppContext& ctx) {
   return {};
 }
 
+// Previous and Next as the shown panel's page calls for: each shown only where it moves the page.
+void match_page(app::AppContext& ctx, const Visible& v) {
+  show(ctx, kPrevious, v.panel->current_frame() != 1);
+  show(ctx, kNext, v.panel->current_frame() != v.pages->last_page);
+}
+
 void previous_click(app::AppContext& ctx) {
   show(ctx, kPrevious, false);
   show(ctx, kNext, true);
@@ -69,8 +75,14 @@ void tab_click(app::AppContext& ctx, size_t k) {
   const Tab& tab = kTabs[k];
   Visible v = visible_panel(ctx);
   if (v.panel && v.pages->tab[k] != kNoPageChange) v.panel->goto_and_stop(v.pages->tab[k]);
-  show(ctx, kPrevious, tab.previous_shown);
-  show(ctx, kNext, !(tab.next_hidden_on_last_page && v.panel && v.panel->current_frame() == v.pages->last_page));
+  // A tab that leaves the page where it was (the Cat's hair tab) cannot tell from its row
+  // whether that page has a neighbour on either side.
+  if (v.panel && v.pages->tab[k] == kNoPageChange) {
+    match_page(ctx, v);
+  } else {
+    show(ctx, kPrevious, tab.previous_shown);
+    show(ctx, kNext, !(tab.next_hidden_on_last_page && v.panel && v.panel->current_frame() == v.pages->last_page));
+  }
   if (!is_wide(ctx.stage())) {
     show(ctx, "Panels2color", false);
     show(ctx, "Panels2.Gotocolors", true);
@@ -101,6 +113,10 @@ void container_entry(app::AppContext& ctx, rt::Clip& box) {
 }
 
 }  // namespace
+
+void match_page_buttons(app::AppContext& ctx) {
+  if (Visible v = visible_panel(ctx); v.panel) match_page(ctx, v);
+}
 
 void install_container(app::AppContext& ctx) {
   rt::Clip* box = ctx.find("Panels2");

@@ -18,6 +18,10 @@ struct PanelPages {
 };
 const std::vector<PanelPages>& panel_pages();
 
+// After a character choice: Previous and Next shown as the newly shown panel's page calls for.
+// No page moves and no page entry script runs.
+void match_page_buttons(app::AppContext& ctx);
+
 // The container's entry script: page navigation, both tab bars and `Gotocolors`.
 void install_container(app::AppContext& ctx);
 

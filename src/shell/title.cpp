@@ -2,6 +2,7 @@
 
 #include "shell/adverts.h"
 #include "shell/consent.h"
+#include "shell/container.h"
 #include "shell/links.h"
 #include "shell/sound.h"
 #include "shell/startup_tree.h"
@@ -33,6 +34,7 @@ void choose_character(app::AppContext& ctx, const CharacterChoice& choice) {
     if (rt::Clip* p = panel_of(ctx, row)) p->set_visible(&row == &choice);
   for (const CharacterChoice& row : kCharacterChoices)
     if (rt::Clip* rig = ctx.root().child(row.rig)) rig->set_visible(&row == &choice);
+  match_page_buttons(ctx);
   // The second request always enters a page other than the first, so its entry script runs
   // now, with the new rig visible.
   if (rt::Clip* colours = ctx.find("Panels2color")) {

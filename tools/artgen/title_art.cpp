@@ -1,5 +1,6 @@
 #include <map>
 
+#include "backdrop.h"
 #include "kit.h"
 #include "title_cards.h"
 
@@ -47,6 +48,7 @@ SymbolDef& box(Art& art, const std::string& name, const std::string& title, doub
   b.takes_taps = true;  // a box over the screen keeps taps from what lies beneath
   b.frames[0].shapes = {round_rect(0, 0, w, h, 36, {kPanel, kDark, 4}), round_rect(0, 0, w, 120, 36, fill_only(kDusk)),
                         rect(0, 84, w, 36, fill_only(kDusk)), text(title, w / 2, 80, 52, kWhite, 0, true)};
+  add_backdrop(art, b);
   return b;
 }
 
