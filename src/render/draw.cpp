@@ -1,5 +1,6 @@
 #include "render/draw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/screen.h"
@@ -15,14 +16,15 @@ void set_colour(cairo_t* cr, uint32_t argb, const rt::ColourTransform& ct, doubl
                         ((c >> 24) & 0xff) / 255.0 * alpha);
 }
 
-// An opcode outside the known ones counts as a close, as it always has.
-int opcode(float v) { return v >= 0 && v <= float{rt::kClose} ? static_cast<int>(v) : rt::kClose; }
-
 void trace_path(cairo_t* cr, const std::vector<float>& p) {
   cairo_new_path(cr);
   for (size_t i = 0; i < p.size();) {
-    const int op = opcode(p[i++]);
-    const size_t n = op == rt::kCubic ? 6 : op == rt::kClose ? 0 : 2;
+    // A value that is no opcode counts as a close, as it always has; a known one is a whole
+    // number from 0 to 3, so it casts safely.
+    const int known = rt::coordinates_after(p[i]);
+    const int op = known < 0 ? int{rt::kClose} : static_cast<int>(p[i]);
+    const size_t n = static_cast<size_t>(std::max(0, known));
+    ++i;
     if (i + n > p.size()) break;
     switch (op) {
       case rt::kMove: cairo_move_to(cr, p[i], p[i + 1]); break;
