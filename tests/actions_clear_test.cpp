@@ -183,7 +183,7 @@ TEST_F(ClearAction, TouchesOnlyTheVisibleRigAndNoneWhenNoneIsVisible) {
   clear_now();
   show("Science");  // another choice, and back: the Noble stays cleared, the others as they were
   for (const auto* c : panels::characters())
-    if (c->word != "Noble") EXPECT_EQ(look(std::string(c->word)), before[std::string(c->word)]) << c->word;
+    if (c->word != "Noble") { EXPECT_EQ(look(std::string(c->word)), before[std::string(c->word)]) << c->word; }
   EXPECT_NE(look("Noble"), before["Noble"]);
   EXPECT_EQ(h->frame_of("NobleCharacter.NobleNose"), 1);
 }

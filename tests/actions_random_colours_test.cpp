@@ -115,7 +115,7 @@ TEST_F(RandomColours, EachPickerColoursItsSlotsOfTheVisibleCharacterWithTheDrawn
     for (const char* s : c.slots) expected[s] = swatch(c.picker, index);
     EXPECT_EQ(recoloured(word), expected);
     for (const auto* other : panels::characters())
-      if (other->word != word) EXPECT_TRUE(recoloured(std::string(other->word)).empty()) << other->word;
+      if (other->word != word) { EXPECT_TRUE(recoloured(std::string(other->word)).empty()) << other->word; }
   }
   EXPECT_TRUE(h->sound.events.empty()) << "a hidden picker's handler plays no click";
 }
@@ -174,7 +174,7 @@ TEST_F(RandomColours, EachCharacterTakesColoursOnItsOwnSlotsOnly) {
     colour_now();
     EXPECT_EQ(recoloured(word).size(), n) << word;
     for (const auto* other : panels::characters())
-      if (other->word != word) EXPECT_TRUE(recoloured(std::string(other->word)).empty()) << other->word;
+      if (other->word != word) { EXPECT_TRUE(recoloured(std::string(other->word)).empty()) << other->word; }
   }
   // The Empress's special bonus items keep their colours.
   for (const char* s : {"EmpressPatreon1", "EmpressPatreon2", "EmpressPatreon3", "EmpressPatreon4",

@@ -142,7 +142,7 @@ TEST_F(ColourArt, AColouredWarriorLooksRight) {
   std::map<std::string, rt::ColourTransform> given;
   for (const Step& s : steps) {
     enter(s.page);
-    if (*s.button) ASSERT_EQ(h->tap(std::string("Panels2color.") + s.button), "");
+    if (*s.button) { ASSERT_EQ(h->tap(std::string("Panels2color.") + s.button), ""); }
     const auto& t = colour::palette_tabs()[s.tab - 1];
     ASSERT_EQ(h->tap("Panels2color." + std::string(t.button)), "");
     rt::Clip* sw = swatch(s.right ? t.right : t.left, s.swatch);

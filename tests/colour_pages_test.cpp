@@ -116,9 +116,10 @@ TEST_F(TargetPages, EachPageSetsItsDefaultForEachCharacter) {
       EXPECT_EQ(marker->x(), 0) << "a hidden marker keeps its place";
     }
     EXPECT_EQ(child(colour::kCover)->visible(), e.cover);
-    if (e.shown)
+    if (e.shown) {
       for (const auto& b : page_buttons(e.page))
         EXPECT_EQ(child(b)->visible(), std::count(e.shown->begin(), e.shown->end(), b) > 0) << b;
+    }
   }
 }
 
@@ -159,7 +160,7 @@ TEST_F(TargetPages, PagesWithoutARowForTheCharacterLeaveTheSelection) {
     for (const auto& [b, v] : before) EXPECT_EQ(child(b)->visible(), v) << b;
     // The page's buttons are wired all the same.
     for (const auto& b : colour::target_buttons())
-      if (b.page == c.page) EXPECT_TRUE(child(b.name)->events().has("click", std::string(b.handler))) << b.name;
+      if (b.page == c.page) { EXPECT_TRUE(child(b.name)->events().has("click", std::string(b.handler))) << b.name; }
   }
 }
 
@@ -329,12 +330,12 @@ TEST_F(TargetPages, TargetButtonsSelectTheirCodeMarkerAndCover) {
     const auto colours = rig_colours();
     for (int again = 0; again < 2; ++again) {
       const size_t before = clicks();
-      if (again) ASSERT_EQ(h->tap("Panels2color." + name), "");
+      if (again) { ASSERT_EQ(h->tap("Panels2color." + name), ""); }
       EXPECT_EQ(code(), r.code);
       EXPECT_EQ(child(colour::kMarker)->x(), r.x);
       EXPECT_EQ(child(colour::kMarker)->y(), 310);
       EXPECT_EQ(child(colour::kCover)->visible(), r.cover);
-      if (again) EXPECT_EQ(clicks(), before + 1);
+      if (again) { EXPECT_EQ(clicks(), before + 1); }
     }
     EXPECT_EQ(panel->current_frame(), page);
     EXPECT_TRUE(child("Color1container")->visible());

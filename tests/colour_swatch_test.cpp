@@ -373,7 +373,7 @@ TEST_F(Swatches, TheCoverBlocksTheRightGridForCodesWithoutASecondLayer) {
     SCOPED_TRACE(std::string(sel.who) + " code " + std::to_string(sel.code));
     show_only(sel.who);
     enter(sel.page);
-    if (*sel.button) ASSERT_EQ(h->tap(std::string("Panels2color.") + sel.button), "");
+    if (*sel.button) { ASSERT_EQ(h->tap(std::string("Panels2color.") + sel.button), ""); }
     ASSERT_EQ(code(), sel.code);
     ASSERT_TRUE(child(colour::kCover)->visible());
     for (int tab : {1, 2, 3, 9}) {
@@ -400,7 +400,7 @@ TEST_F(Swatches, TheRightGridIsOpenForCodesWithASecondLayer) {
   show_tab(2);
   for (int page : {2, 4, 5, 7, 8, 9, 10, 11, 12}) {
     enter(page);
-    if (page == 2) ASSERT_EQ(h->tap("Panels2color.Coloreyebutton"), "");
+    if (page == 2) { ASSERT_EQ(h->tap("Panels2color.Coloreyebutton"), ""); }
     EXPECT_FALSE(child(colour::kCover)->visible()) << page;
     const size_t clicks_before = clicks();
     ASSERT_EQ(h->tap(path_of(swatch("Color2part2colors", 34))), "") << page;

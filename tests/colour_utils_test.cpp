@@ -287,7 +287,7 @@ TEST(ColourSchemes, ThePalettesKeepTheirShape) {
   for (size_t i = 0; i < greys.size(); ++i) {
     auto ch = channels(greys[i]);
     EXPECT_TRUE(ch[0] == ch[1] && ch[1] == ch[2]) << i;
-    if (i > 0) EXPECT_LT(brightness(greys[i]), brightness(greys[i - 1])) << i;
+    if (i > 0) { EXPECT_LT(brightness(greys[i]), brightness(greys[i - 1])) << i; }
   }
 
   for (int n = 4; n <= 14; ++n) {

@@ -447,7 +447,7 @@ TEST(EndToEnd, APipeOrADeviceWhereAFileShouldBeIsRefusedAtOnce) {
     kill(app.pid, SIGTERM);
     EXPECT_EQ(app.wait_exit(5000ms), 0) << "the app does not answer";
     const std::string log = file_text(tmp.path / "app.log");
-    for (const std::string line : {"consent store not read: " + store.string() + ": not a regular file",
+    for (const std::string& line : {"consent store not read: " + store.string() + ": not a regular file",
                                    "cannot load the sound " + (art / "click.wav").string() + ": not a regular file",
                                    "file://" + home.string() + "/Documents/"})  // the default folders
       EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;

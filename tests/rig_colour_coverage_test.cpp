@@ -164,7 +164,7 @@ TEST_P(RigColour, ASaturatedSwatchVisiblyColoursEachTarget) {
     if (first && kLeast.count(f.code)) {
       EXPECT_GE(f.changed, kLeast.at(f.code));
     }
-    if (first && f.code == kSkin) EXPECT_GE(f.below, kLeastBody) << "the skin colour stops at the head";
+    if (first && f.code == kSkin) { EXPECT_GE(f.below, kLeastBody) << "the skin colour stops at the head"; }
     if (f.changed < least->changed) least = &f;
     if (!kBehindTheFigure.count(f.code) && double(f.shown) / f.drawn < least_share) {
       least_share = double(f.shown) / f.drawn;

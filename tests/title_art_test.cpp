@@ -67,7 +67,7 @@ TEST(TitleArt, RowsOfCardsStandEvenlyApart) {
     auto box = [&](const std::string& name) { return app.find(name)->global_bounds(); };
     const double upper = box(card(3)).y0 - box(card(1)).y1, lower = box(card(5)).y0 - box(card(3)).y1;
     EXPECT_NEAR(upper, lower, 1.0) << w << "x" << h;
-    if (w == 1080) EXPECT_NEAR(box("Linkbutton2").y1, box("privacyPolicyInGame_Btn").y1, 0.5);
+    if (w == 1080) { EXPECT_NEAR(box("Linkbutton2").y1, box("privacyPolicyInGame_Btn").y1, 0.5); }
   }
 }
 

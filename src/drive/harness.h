@@ -10,8 +10,8 @@ namespace drive {
 
 struct Options {
   int width = 1080, height = 1920;
-  std::string artwork;    // default: the generated artwork of this build
-  std::string store_dir;  // empty: the store lives in memory
+  std::string artwork = {};    // default: the generated artwork of this build
+  std::string store_dir = {};  // empty: the store lives in memory
   bool scripted_service = false;
   unsigned seed = 1;
 };
