@@ -141,6 +141,31 @@ TEST(Driver, SizeAtStartHasTheSameBound) {
   }
 }
 
+// A line past the bound is answered once, never echoed, and the script goes on after it.
+TEST(Driver, ALineLongerThanTheBoundIsOneErrorAndSkipped) {
+  auto h = drive::Harness::create();
+  ASSERT_TRUE(h.ok()) << h.error;
+  drive::Protocol protocol(**h.value);
+  const size_t n = drive::kLongestLine;
+  const std::string too_long = "error: line longer than 1048576 bytes\n";
+  const struct {
+    const char* name;
+    std::string script, answers;
+  } cases[] = {
+      {"between two commands", "quit?\n" + std::string(n + 1, 'x') + "\nquit?\n", "quit no\n" + too_long + "quit no\n"},
+      {"many times the bound", std::string(3 * n + 5, 'x') + "\nquit?\n", too_long + "quit no\n"},
+      {"last, unterminated", "quit?\n" + std::string(n + 1, 'x'), "quit no\n" + too_long},
+      {"just within", "#" + std::string(n - 1, 'x') + "\nquit?", "quit no\n"},
+      {"within, echoed", "bogus" + std::string(n - 5, 'x') + "\n", "error: unknown command: bogus" + std::string(n - 5, 'x') + "\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.script);
+    std::ostringstream out;
+    protocol.run_all(in, out);
+    EXPECT_TRUE(out.str() == c.answers) << c.name << ": " << out.str().substr(0, 200);
+  }
+}
+
 // Only a point inside a picture still kept has a colour; older pictures keep their size.
 TEST(Driver, PixelAnswersForAPointOfAPictureStillKept) {
   auto made = drive::Harness::create();

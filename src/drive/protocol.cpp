@@ -205,9 +205,35 @@ std::vector<std::string> Protocol::run(const std::string& line) {
   return {"error: unknown command: " + line};
 }
 
+namespace {
+
+enum class LineRead { Whole, TooLong, End };
+
+// The next line without its newline, as getline reads it, except that a line longer than
+// kLongestLine is not kept: the rest of it is read past, up to its newline or the end.
+LineRead read_line(std::streambuf& in, std::string& line) {
+  line.clear();
+  bool any = false, too_long = false;
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kLongestLine) line.push_back(static_cast<char>(c));
+    else too_long = true;
+  }
+  if (too_long) return LineRead::TooLong;
+  return any ? LineRead::Whole : LineRead::End;
+}
+
+}  // namespace
+
 void Protocol::run_all(std::istream& in, std::ostream& out) {
-  for (std::string line; std::getline(in, line);) {
-    for (const auto& answer : run(line)) out << answer << '\n';
+  std::string line;
+  for (LineRead read; (read = read_line(*in.rdbuf(), line)) != LineRead::End;) {
+    if (read == LineRead::TooLong) {
+      out << "error: line longer than " << kLongestLine << " bytes\n";
+    } else {
+      for (const auto& answer : run(line)) out << answer << '\n';
+    }
     out.flush();
   }
 }

@@ -18,6 +18,9 @@ inline constexpr double kMostPixels = 64.0 * 1024 * 1024;
 bool size_within(double w, double h);
 // What the bound is, for the answer that refuses a size past it.
 std::string size_bound_text();
+// The longest command line, in bytes without its newline: a longer one is answered with one
+// error and skipped, so a script without newlines cannot fill memory.
+inline constexpr size_t kLongestLine = size_t{1} << 20;
 // How many of the latest pictures keep their pixels for `pixel`; older ones keep their size.
 inline constexpr size_t kPicturesKept = 8;
 
