@@ -124,8 +124,8 @@ TEST_F(ShellSoundToggles, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwi
 
 TEST_F(ShellSoundToggles, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn) {
   tap(kTogglemusic);  // music off; its click on #6
-  const double earlier_click = h->sound.volumes[4];
-  size_t from = h->sound.events.size();
+  const size_t start = h->sound.events.size();
+  size_t from = start;
   h->stage().deactivate();
   EXPECT_EQ(sounds_since(*h, from), (std::vector<std::string>{"volume #6 0", "volume #3 0"}));
   EXPECT_EQ(h->num("Togglemusicstate"), 2);
@@ -137,7 +137,9 @@ TEST_F(ShellSoundToggles, DeactivationMutesTheLatestChannelsAndActivationRestore
   EXPECT_EQ(sounds_since(*h, from), (std::vector<std::string>{"volume #6 0.7", "volume #3 0"}));
   EXPECT_EQ(h->frame_of(kTogglesound), 1);
   EXPECT_EQ(h->frame_of(kTogglemusic), 2);
-  EXPECT_EQ(h->sound.volumes[4], earlier_click) << "an earlier click finishes at its own volume";
+  const auto since_start = sounds_since(*h, start);
+  EXPECT_EQ(std::count_if(since_start.begin(), since_start.end(), [](const std::string& e) { return e.find("#4") != std::string::npos; }), 0)
+      << "an earlier click finishes at its own volume";
 }
 
 TEST_F(ShellSoundToggles, SwitchingTheMusicOnAfterHomePlaysNothingUntilTheNextChoice) {

@@ -36,7 +36,7 @@ class Protocol {
  private:
   std::vector<std::string> get(const std::vector<std::string>& args);
   Harness& h_;
-  size_t trace_seen_ = 0, sounds_seen_ = 0, service_seen_ = 0, urls_seen_ = 0, pictures_seen_ = 0;
+  size_t pictures_seen_ = 0;  // pictures listed so far; the numbering counts every one
 };
 
 }  // namespace drive
