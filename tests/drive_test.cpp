@@ -141,6 +141,31 @@ TEST(Driver, SizeAtStartHasTheSameBound) {
   }
 }
 
+// A line past the bound is answered once, never echoed, and the script goes on after it.
+TEST(Driver, ALineLongerThanTheBoundIsOneErrorAndSkipped) {
+  auto h = drive::Harness::create();
+  ASSERT_TRUE(h.ok()) << h.error;
+  drive::Protocol protocol(**h.value);
+  const size_t n = drive::kLongestLine;
+  const std::string too_long = "error: line longer than 1048576 bytes\n";
+  const struct {
+    const char* name;
+    std::string script, answers;
+  } cases[] = {
+      {"between two commands", "quit?\n" + std::string(n + 1, 'x') + "\nquit?\n", "quit no\n" + too_long + "quit no\n"},
+      {"many times the bound", std::string(3 * n + 5, 'x') + "\nquit?\n", too_long + "quit no\n"},
+      {"last, unterminated", "quit?\n" + std::string(n + 1, 'x'), "quit no\n" + too_long},
+      {"just within", "#" + std::string(n - 1, 'x') + "\nquit?", "quit no\n"},
+      {"within, echoed", "bogus" + std::string(n - 5, 'x') + "\n", "error: unknown command: bogus" + std::string(n - 5, 'x') + "\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.script);
+    std::ostringstream out;
+    protocol.run_all(in, out);
+    EXPECT_TRUE(out.str() == c.answers) << c.name << ": " << out.str().substr(0, 200);
+  }
+}
+
 // Only a point inside a picture still kept has a colour; older pictures keep their size.
 TEST(Driver, PixelAnswersForAPointOfAPictureStillKept) {
   auto made = drive::Harness::create();
@@ -170,6 +195,49 @@ TEST(Driver, PixelAnswersForAPointOfAPictureStillKept) {
   ASSERT_EQ(listed.size(), taken + 1);
   EXPECT_EQ(listed.front(), "picture 1 2 1");
   EXPECT_EQ(listed[taken - 1], "picture " + last + " 2 1");
+
+  // Once listed, only the pictures that keep their pixels are held; the numbering goes on.
+  EXPECT_EQ(h.photos.pictures.size(), drive::kPicturesKept);
+  h.photos.add(rt::Image{3, 1, {0xff000000, 0xff000000, 0xff000000}});
+  EXPECT_EQ(protocol.run("pictures"), (std::vector<std::string>{"picture " + beyond + " 3 1", "pictures: end"}));
+  for (const auto& [line, answer] : std::vector<std::pair<std::string, std::string>>{
+           {"pixel 2 0 0", "error: pixel 2 0 0: picture 2 no longer kept"},
+           {"pixel 1 0 0", "error: pixel 1 0 0: picture 1 no longer kept"},
+           {"pixel 3 0 0", "pixel 3 0 0 112233FF"},
+           {"pixel " + beyond + " 2 0", "pixel " + beyond + " 2 0 000000FF"},
+       })
+    EXPECT_EQ(protocol.run(line), std::vector<std::string>{answer}) << line;
+  EXPECT_EQ(h.photos.pictures.size(), drive::kPicturesKept);
+}
+
+// What a report has said is dropped, so a long run stays small; what comes after is reported next.
+TEST(Driver, AReportDropsTheRecordsItReported) {
+  auto made = drive::Harness::create();
+  ASSERT_TRUE(made.ok()) << made.error;
+  drive::Harness& h = **made.value;
+  drive::Protocol protocol(h);
+  ASSERT_EQ(h.tap("Playgame1"), "");
+  h.log.trace("a line");
+  ASSERT_TRUE(h.browser.open("https://a.test/"));
+  const struct {
+    const char* command;
+    const std::vector<std::string>& records;
+    std::string end;
+  } reports[] = {
+      {"sounds", h.sound.events, "sounds: end"},
+      {"trace", h.log.lines, "trace: end"},
+      {"service", h.ads->calls, "service: end"},
+      {"urls", h.browser.urls, "urls: end"},
+  };
+  for (const auto& r : reports) {
+    ASSERT_FALSE(r.records.empty()) << r.command;
+    const size_t held = r.records.size();
+    EXPECT_EQ(protocol.run(r.command).size(), held + 1) << r.command;
+    EXPECT_TRUE(r.records.empty()) << r.command;
+    EXPECT_EQ(protocol.run(r.command), std::vector<std::string>{r.end}) << r.command;
+  }
+  ASSERT_EQ(h.tap("Panels2.Nextbutton"), "");
+  EXPECT_EQ(protocol.run("sounds"), (std::vector<std::string>{"play _1Mainbuttons #5", "volume #5 0.7", "sounds: end"}));
 }
 
 // The driver runs under the sanitizers like the app: drawing text leaves no leak report.

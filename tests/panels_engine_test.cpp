@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,7 +108,9 @@ struct World {
     ASSERT_NE(holder->child(button), nullptr) << button;
     rt::dispatch_click(*holder->child(button));
   }
-  int clicks() const { return static_cast<int>(sound.sounds.size()); }
+  int clicks() const {
+    return static_cast<int>(std::count_if(sound.events.begin(), sound.events.end(), [](const std::string& e) { return e.rfind("play ", 0) == 0; }));
+  }
 };
 
 TEST(PanelRollIndex, IsTheFloorOfUTimesNKeptBelowN) {

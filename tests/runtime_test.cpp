@@ -120,6 +120,21 @@ TEST(Runtime, SwapExchangesNonAdjacentChildren) {
   EXPECT_EQ(root.depth_of(l1), d1);
 }
 
+// Every segment of a path names a child: an empty one (a leading, trailing or doubled dot, or no
+// path at all) names nothing, not the clip before it nor an unnamed child.
+TEST(Runtime, APathWithAnEmptySegmentNamesNothing) {
+  StageFixture f;
+  rt::Clip& root = f.stage.root();
+  rt::Clip& unnamed = root.add_child(std::make_unique<rt::Clip>("", nullptr));
+  unnamed.add_child(std::make_unique<rt::Clip>("Q", nullptr));
+  rt::Clip* a = root.child("P")->child("A");
+  const std::pair<const char*, const rt::Clip*> cases[] = {
+      {"P.A", a}, {"P", root.child("P")}, {"", nullptr},     {".", nullptr},    {"..", nullptr}, {".Q", nullptr},
+      {"Q", nullptr}, {"P.", nullptr},    {".P.A", nullptr}, {"P..A", nullptr}, {"P.A.", nullptr},
+  };
+  for (auto [path, clip] : cases) EXPECT_EQ(root.path(path), clip) << '"' << path << '"';
+}
+
 TEST(Runtime, BindingTwiceLeavesOneAndClicksBubble) {
   StageFixture f;
   f.stage.show_root();
@@ -144,6 +159,45 @@ TEST(Runtime, HandlersMayUnbindThemselvesWhileRunning) {
   rt::dispatch_click(*a);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 2);
+}
+
+// A handler may drop a clip the event is passing through: the dispatch ends at the first clip
+// that is gone (the target goes with any ancestor), and no handler runs after it. A clip that is
+// only moved away keeps its place in the chain.
+TEST(Runtime, AClickEndsWhereAHandlerDroppedAClipOnItsWay) {
+  enum class Drop { Nothing, ParentFromTarget, ParentFromItself, MoveParent };
+  const struct {
+    Drop drop;
+    std::vector<std::string> ran;
+  } cases[] = {
+      {Drop::Nothing, {"A1", "A2", "P1", "P2", "Root"}},
+      {Drop::ParentFromTarget, {"A1"}},
+      {Drop::ParentFromItself, {"A1", "A2", "P1"}},
+      {Drop::MoveParent, {"A1", "A2", "P1", "P2", "Root"}},
+  };
+  for (const auto& c : cases) {
+    StageFixture f;
+    f.stage.show_root();
+    rt::Clip& root = f.stage.root();
+    rt::Clip* p = &f.at("P");
+    std::unique_ptr<rt::Clip> moved;
+    std::vector<std::string> ran;
+    auto bind = [&](rt::Clip& on, const std::string& name, bool drops) {
+      on.on("click", rt::make_handler(name, [&, name, drops](rt::Event&) {
+        ran.push_back(name);
+        if (drops) moved = root.remove_child(p);
+        if (drops && c.drop != Drop::MoveParent) moved.reset();
+      }));
+    };
+    rt::Clip& a = *p->child("A");
+    bind(a, "A1", c.drop == Drop::ParentFromTarget || c.drop == Drop::MoveParent);
+    bind(a, "A2", false);
+    bind(*p, "P1", c.drop == Drop::ParentFromItself);
+    bind(*p, "P2", false);
+    bind(root, "Root", false);
+    rt::dispatch_click(a);
+    EXPECT_EQ(ran, c.ran) << static_cast<int>(c.drop);
+  }
 }
 
 TEST(Runtime, TapsGoToTheTopmostThingThatTakesThem) {

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "desktop/settings.h"
 #include "shell/links.h"
 #include "shell_fixture.h"
 
@@ -123,8 +124,8 @@ TEST_F(ShellSoundToggles, TheMusicToggleAlwaysClicksAndTheSoundToggleOnlyWhenSwi
 
 TEST_F(ShellSoundToggles, DeactivationMutesTheLatestChannelsAndActivationRestoresWhatIsOn) {
   tap(kTogglemusic);  // music off; its click on #6
-  const double earlier_click = h->sound.volumes[4];
-  size_t from = h->sound.events.size();
+  const size_t start = h->sound.events.size();
+  size_t from = start;
   h->stage().deactivate();
   EXPECT_EQ(sounds_since(*h, from), (std::vector<std::string>{"volume #6 0", "volume #3 0"}));
   EXPECT_EQ(h->num("Togglemusicstate"), 2);
@@ -136,7 +137,9 @@ TEST_F(ShellSoundToggles, DeactivationMutesTheLatestChannelsAndActivationRestore
   EXPECT_EQ(sounds_since(*h, from), (std::vector<std::string>{"volume #6 0.7", "volume #3 0"}));
   EXPECT_EQ(h->frame_of(kTogglesound), 1);
   EXPECT_EQ(h->frame_of(kTogglemusic), 2);
-  EXPECT_EQ(h->sound.volumes[4], earlier_click) << "an earlier click finishes at its own volume";
+  const auto since_start = sounds_since(*h, start);
+  EXPECT_EQ(std::count_if(since_start.begin(), since_start.end(), [](const std::string& e) { return e.find("#4") != std::string::npos; }), 0)
+      << "an earlier click finishes at its own volume";
 }
 
 TEST_F(ShellSoundToggles, SwitchingTheMusicOnAfterHomePlaysNothingUntilTheNextChoice) {
@@ -217,24 +220,54 @@ TEST(ShellSettings, CreditsOpenTheirPagesAndChangeNothingElse) {
   EXPECT_TRUE(h->visible("Settingboxes.Settingbox"));
 }
 
-TEST(ShellLinks, OnlyPlainHostNamesMakeAnAddress) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"www.example.com", "https://www.example.com/"},
-      {"localhost:8080", "https://localhost:8080/"},
-      {"", ""},
-      {"evil.test/x?y=1", ""},
-      {"javascript:alert(1)", ""},
-      {"file:///etc/passwd", ""},
-      {"user@host.test", ""},
-      {"two words", ""},
-      {"host.test:", ""},
-      {"..", ""},
-      {"a..b", ""},
+// One rule for the start-up check and the link: a host the settings file may name always makes
+// "https://HOST/PATH", and one it may not never makes a link.
+TEST(ShellLinks, AHostPassesTheStartUpCheckExactlyWhenItMakesALink) {
+  const std::string label63(63, 'a'), name253 = label63 + "." + label63 + "." + label63 + "." + std::string(61, 'b');
+  const std::pair<std::string, bool> cases[] = {
+      {"www.example.com", true},
+      {"localhost:8080", true},
+      {"UPPER.Example.COM", true},
+      {"xn--bcher-kva.example", true},
+      {"127.0.0.1", true},
+      {label63 + ".example.com", true},
+      {name253, true},
+      {name253 + ":65535", true},
+      {"www.example.com:1", true},
+      {"", false},
+      {"evil.test/x?y=1", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"user@host.test", false},
+      {"two words", false},
+      {"a_b.example.com", false},
+      {"host.test:", false},
+      {"..", false},
+      {"a..b", false},
+      {"a..b.example.com", false},
+      {".example.com", false},
+      {"example.com.", false},
+      {label63 + "a.example.com", false},
+      {name253 + "b", false},
+      {"-www.example.com", false},
+      {"www-.example.com", false},
+      {"www.-example.com", false},
+      {"www.example.com:0", false},
+      {"www.example.com:65536", false},
+      {"www.example.com:99999", false},
+      {"www.example.com:123456", false},
+      {"www.example.com:80:80", false},
+      {"www.example.com:+80", false},
+      {":8080", false},
   };
-  for (auto [host, address] : cases) {
+  for (const auto& [host, usable] : cases) {
+    std::string settings = "{";
+    for (const char* key : {"site_host", "privacy_host", "sound_source_host", "music_source_host", "licence_host"})
+      settings += std::string(settings.size() > 1 ? "," : "") + "\"" + key + "\":\"" + host + "\"";
+    EXPECT_EQ(desktop::parse_settings(settings + "}", "settings.json").error.empty(), usable) << host;
     shell::LinkHosts hosts;
     hosts.site_host = host;
-    EXPECT_EQ(shell::link_address(hosts, shell::Link::Site), address) << host;
+    EXPECT_EQ(shell::link_address(hosts, shell::Link::Site), usable ? "https://" + host + "/" : "") << host;
   }
 }
 

@@ -4,23 +4,9 @@
 
 #include "desktop/json_object.h"
 #include "runtime/file_read.h"
+#include "runtime/host_name.h"
 
 namespace desktop {
-
-bool is_host_name(const std::string& host) {
-  if (host.empty() || host.size() > 253) return false;
-  size_t colon = host.find(':');
-  std::string name = host.substr(0, colon);
-  if (name.empty() || name.front() == '.' || name.front() == '-' || name.back() == '.') return false;
-  for (char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
-  if (colon == std::string::npos) return true;
-  std::string port = host.substr(colon + 1);
-  if (port.empty() || port.size() > 5) return false;
-  for (char c : port)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return std::stoi(port) > 0 && std::stoi(port) < 65536;
-}
 
 bool is_web_address(const std::string& url) {
   auto starts = [&](const char* scheme) {
@@ -56,7 +42,7 @@ SettingsResult parse_settings(const std::string& text, const std::string& name) 
       r.error = name + ": \"" + key + "\" is missing";
       return r;
     }
-    if (!it->second || !is_host_name(*it->second)) {
+    if (!it->second || !rt::is_host_name(*it->second)) {
       r.error = name + ": \"" + key + "\" is not a host name";
       return r;
     }

@@ -15,14 +15,14 @@ struct SettingsResult {
 };
 
 // Reads the settings file: one JSON object with the five link hosts ("site_host",
-// "privacy_host", "sound_source_host", "music_source_host", "licence_host"), each a plain host
-// name with an optional port. Anything else is an error, and so is anything but a regular
-// file, or one larger than the bound (the shipped file holds about 200 bytes).
+// "privacy_host", "sound_source_host", "music_source_host", "licence_host"), each a host as
+// `rt::is_host_name` takes it, the rule the links are made by, so every one makes its link.
+// Anything else is an error, and so is anything but a regular file, or one larger than the
+// bound (the shipped file holds about 200 bytes).
 constexpr size_t kSettingsFileLimit = size_t{1} << 20;
 SettingsResult load_settings(const std::string& path);
 SettingsResult parse_settings(const std::string& text, const std::string& name_for_errors);
 
-bool is_host_name(const std::string& host);
 // An absolute http or https address without spaces or control characters.
 bool is_web_address(const std::string& url);
 

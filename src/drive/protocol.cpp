@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <istream>
 #include <sstream>
+#include <utility>
 
 #include "desktop/file_write.h"
 
@@ -37,10 +38,11 @@ std::string hex8(uint32_t argb) {
   return buf;
 }
 
-template <class List>
-std::vector<std::string> since(const List& list, size_t& seen, const std::string& prefix, const std::string& end) {
-  std::vector<std::string> out;
-  for (; seen < list.size(); ++seen) out.push_back(prefix + list[seen]);
+// Every record since the last report, which drops them: a long run holds only what it has not
+// reported yet.
+std::vector<std::string> report(std::vector<std::string>& records, std::string_view prefix, const std::string& end) {
+  std::vector<std::string> out = std::exchange(records, {});
+  for (std::string& r : out) r.insert(0, prefix);
   out.push_back(end);
   return out;
 }
@@ -163,16 +165,19 @@ std::vector<std::string> Protocol::run(const std::string& line) {
     const rt::Value* v = h_.member(a[1]);
     return {a[1] + "=" + (v ? rt::format_value(*v) : "none")};
   }
-  if (cmd == "trace" && need(0)) return since(h_.log.lines, trace_seen_, "trace: ", "trace: end");
-  if (cmd == "sounds" && need(0)) return since(h_.sound.events, sounds_seen_, "", "sounds: end");
-  if (cmd == "service" && need(0)) return since(h_.ads->calls, service_seen_, "service: ", "service: end");
-  if (cmd == "urls" && need(0)) return since(h_.browser.urls, urls_seen_, "url: ", "urls: end");
+  if (cmd == "trace" && need(0)) return report(h_.log.lines, "trace: ", "trace: end");
+  if (cmd == "sounds" && need(0)) return report(h_.sound.events, "", "sounds: end");
+  if (cmd == "service" && need(0)) return report(h_.ads->calls, "service: ", "service: end");
+  if (cmd == "urls" && need(0)) return report(h_.browser.urls, "url: ", "urls: end");
   if (cmd == "pictures" && need(0)) {
+    // Listed pictures are dropped once they have lost their pixels; the latest stay for `pixel`.
     std::vector<std::string> out;
-    for (; pictures_seen_ < h_.photos.pictures.size(); ++pictures_seen_) {
-      const auto& p = h_.photos.pictures[pictures_seen_];
+    const auto& pictures = h_.photos.pictures;
+    for (size_t at = pictures_seen_ + 1 - h_.photos.first_number(); at < pictures.size(); ++at, ++pictures_seen_) {
+      const auto& p = pictures[at];
       out.push_back("picture " + std::to_string(pictures_seen_ + 1) + " " + std::to_string(p.width) + " " + std::to_string(p.height));
     }
+    h_.photos.forget_through(pictures_seen_);
     out.push_back("pictures: end");
     return out;
   }
@@ -182,10 +187,13 @@ std::vector<std::string> Protocol::run(const std::string& line) {
     const std::string asked = "pixel " + a[1] + " " + a[2] + " " + a[3];
     // Checked as doubles: a number too large for an index must not become one.
     const auto& pictures = h_.photos.pictures;
-    if (n != std::floor(n) || n < 1 || n > static_cast<double>(pictures.size())) return {"error: " + asked + ": no picture " + a[1]};
-    const rt::Image& p = pictures[static_cast<size_t>(n) - 1];
-    if (p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height))
-      return {"error: " + asked + ": picture " + a[1] + " no longer kept"};
+    const double first = static_cast<double>(h_.photos.first_number());
+    if (n != std::floor(n) || n < 1 || n >= first + static_cast<double>(pictures.size()))
+      return {"error: " + asked + ": no picture " + a[1]};
+    const std::string gone = "error: " + asked + ": picture " + a[1] + " no longer kept";
+    if (n < first) return {gone};
+    const rt::Image& p = pictures[static_cast<size_t>(n - first)];
+    if (p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height)) return {gone};
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {"error: " + asked + ": outside the picture"};
     return {asked + " " + hex8(p.at(static_cast<int>(x), static_cast<int>(y)))};
   }
@@ -205,9 +213,35 @@ std::vector<std::string> Protocol::run(const std::string& line) {
   return {"error: unknown command: " + line};
 }
 
+namespace {
+
+enum class LineRead { Whole, TooLong, End };
+
+// The next line without its newline, as getline reads it, except that a line longer than
+// kLongestLine is not kept: the rest of it is read past, up to its newline or the end.
+LineRead read_line(std::streambuf& in, std::string& line) {
+  line.clear();
+  bool any = false, too_long = false;
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kLongestLine) line.push_back(static_cast<char>(c));
+    else too_long = true;
+  }
+  if (too_long) return LineRead::TooLong;
+  return any ? LineRead::Whole : LineRead::End;
+}
+
+}  // namespace
+
 void Protocol::run_all(std::istream& in, std::ostream& out) {
-  for (std::string line; std::getline(in, line);) {
-    for (const auto& answer : run(line)) out << answer << '\n';
+  std::string line;
+  for (LineRead read; (read = read_line(*in.rdbuf(), line)) != LineRead::End;) {
+    if (read == LineRead::TooLong) {
+      out << "error: line longer than " << kLongestLine << " bytes\n";
+    } else {
+      for (const auto& answer : run(line)) out << answer << '\n';
+    }
     out.flush();
   }
 }

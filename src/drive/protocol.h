@@ -18,6 +18,9 @@ inline constexpr double kMostPixels = 64.0 * 1024 * 1024;
 bool size_within(double w, double h);
 // What the bound is, for the answer that refuses a size past it.
 std::string size_bound_text();
+// The longest command line, in bytes without its newline: a longer one is answered with one
+// error and skipped, so a script without newlines cannot fill memory.
+inline constexpr size_t kLongestLine = size_t{1} << 20;
 // How many of the latest pictures keep their pixels for `pixel`; older ones keep their size.
 inline constexpr size_t kPicturesKept = 8;
 
@@ -33,7 +36,7 @@ class Protocol {
  private:
   std::vector<std::string> get(const std::vector<std::string>& args);
   Harness& h_;
-  size_t trace_seen_ = 0, sounds_seen_ = 0, service_seen_ = 0, urls_seen_ = 0, pictures_seen_ = 0;
+  size_t pictures_seen_ = 0;  // pictures listed so far; the numbering counts every one
 };
 
 }  // namespace drive

@@ -19,11 +19,14 @@ Clip* Clip::child(std::string_view name) const {
 
 Clip* Clip::path(std::string_view dotted) const {
   const Clip* at = this;
-  while (at && !dotted.empty()) {
+  // Every segment names a child: an empty one (a leading, trailing or doubled dot, or no path at
+  // all) names none, rather than the clip before it or an unnamed child.
+  for (bool more = true; at && more;) {
     size_t dot = dotted.find('.');
     std::string_view part = dotted.substr(0, dot);
-    at = at->child(part);
-    dotted = dot == std::string_view::npos ? std::string_view{} : dotted.substr(dot + 1);
+    at = part.empty() ? nullptr : at->child(part);
+    more = dot != std::string_view::npos;
+    if (more) dotted.remove_prefix(dot + 1);
   }
   return const_cast<Clip*>(at);
 }
@@ -230,12 +233,16 @@ void Clip::mark_subtree_dirty() {
 
 void dispatch_event(Clip& target, std::string_view type) {
   Event e{std::string(type), &target, nullptr};
-  // Parents are collected first: a handler may move the target in the tree.
-  std::vector<Clip*> chain;
-  for (Clip* c = &target; c; c = c->parent()) chain.push_back(c);
-  for (Clip* c : chain) {
-    e.current_target = c;
-    c->events().dispatch(e);
+  // Parents are collected first: a handler may move the target in the tree. A handler may also
+  // drop a clip on the way (and with an ancestor the target goes too), so each is held by a
+  // reference that knows: the event ends at the first one gone, and no handler sees it.
+  std::vector<ClipRef> chain;
+  for (Clip* c = &target; c; c = c->parent()) chain.emplace_back(c);
+  for (const ClipRef& at : chain) {
+    auto goes_on = [&] { return chain.front().get() && at.get(); };
+    if (!goes_on()) return;
+    e.current_target = at.get();
+    e.current_target->events().dispatch(e, goes_on);
   }
 }
 

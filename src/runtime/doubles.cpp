@@ -1,23 +1,22 @@
 #include "runtime/doubles.h"
 
+#include <algorithm>
+
 #include "runtime/value.h"
 
 namespace rt {
 
 int RecordingSound::play(std::string_view sound) {
   int id = next_++;
-  sounds[id] = std::string(sound);
   events.push_back("play " + std::string(sound) + " #" + std::to_string(id));
   return id;
 }
 
 void RecordingSound::set_volume(int channel, double volume) {
-  volumes[channel] = volume;
   events.push_back("volume #" + std::to_string(channel) + " " + format_number(volume));
 }
 
 void RecordingSound::stop(int channel) {
-  stopped[channel] = true;
   events.push_back("stop #" + std::to_string(channel));
 }
 
@@ -44,6 +43,13 @@ bool RecordingPhotos::add(const Image& picture) {
   pictures.push_back(picture);
   for (; pictures.size() - emptied_ > kept; ++emptied_) std::vector<uint32_t>().swap(pictures[emptied_].pixels);
   return true;
+}
+
+void RecordingPhotos::forget_through(size_t n) {
+  const size_t drop = std::min(n > forgotten_ ? n - forgotten_ : 0, emptied_);
+  pictures.erase(pictures.begin(), pictures.begin() + static_cast<std::ptrdiff_t>(drop));
+  emptied_ -= drop;
+  forgotten_ += drop;
 }
 
 bool ScriptedPermission::request(const std::string& location, std::function<void(PermissionAnswer)> answer) {

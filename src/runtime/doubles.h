@@ -18,10 +18,9 @@ class RecordingSound : public SoundService {
   int play(std::string_view sound) override;
   void set_volume(int channel, double volume) override;
   void stop(int channel) override;
-  std::vector<std::string> events;  // "play NAME #ID", "volume #ID V", "stop #ID"
-  std::map<int, double> volumes;    // last volume per channel
-  std::map<int, std::string> sounds;
-  std::map<int, bool> stopped;
+  // Every call in order: "play NAME #ID", "volume #ID V", "stop #ID". Channels keep no record
+  // of their own, so only this list grows, and a reader that has seen it may empty it.
+  std::vector<std::string> events;
 
  private:
   int next_ = 1;
@@ -44,10 +43,16 @@ class RecordingPhotos : public PhotoLibrary {
   // Pictures before the last `kept` keep their size but lose their pixels, so a long run
   // that saves many stays small.
   size_t kept = SIZE_MAX;
+  // Oldest first; the first is picture number first_number(), counting from 1.
   std::vector<Image> pictures;
+  size_t first_number() const { return forgotten_ + 1; }
+  // Drops the pictures numbered up to n that have lost their pixels (a reader has seen their
+  // size); the numbering goes on.
+  void forget_through(size_t n);
 
  private:
-  size_t emptied_ = 0;  // pictures before this one have lost their pixels
+  size_t emptied_ = 0;    // pictures before this index have lost their pixels
+  size_t forgotten_ = 0;  // pictures dropped from the front
 };
 
 class ScriptedPermission : public PermissionService {

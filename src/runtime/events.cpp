@@ -26,11 +26,14 @@ size_t Dispatcher::count(std::string_view type) const {
   return std::count_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.type == type; });
 }
 
-void Dispatcher::dispatch(Event& e) const {
+void Dispatcher::dispatch(Event& e, const std::function<bool()>& goes_on) const {
   std::vector<HandlerRef> snapshot;
   for (const auto& b : bindings_)
     if (b.type == e.type) snapshot.push_back(b.handler);
-  for (const auto& h : snapshot) (*h)(e);
+  for (const auto& h : snapshot) {
+    if (goes_on && !goes_on()) return;
+    (*h)(e);
+  }
 }
 
 }  // namespace rt

@@ -40,7 +40,9 @@ class Dispatcher {
   bool has(std::string_view type, const std::string& handler_name) const;
   bool has_any(std::string_view type) const;
   size_t count(std::string_view type) const;
-  void dispatch(Event& e) const;
+  // `goes_on`, when given, is asked before each listener: once it says no (a handler dropped a
+  // clip the event is about), the rest do not run.
+  void dispatch(Event& e, const std::function<bool()>& goes_on = nullptr) const;
 
  private:
   struct Binding {

@@ -1,6 +1,6 @@
 #include "shell/links.h"
 
-#include <cctype>
+#include "runtime/host_name.h"
 
 namespace shell {
 
@@ -20,29 +20,6 @@ constexpr LinkRow kLinks[] = {
     {Link::Licence, &LinkHosts::licence_host, "/licenses/by/3.0/"},
 };
 
-// Letters, digits, dots and hyphens in labels of at most 63, optionally ":PORT".
-bool plain_host(std::string_view host) {
-  size_t colon = host.find(':');
-  std::string_view name = host.substr(0, colon);
-  if (name.empty() || name.size() > 253 || name.front() == '.' || name.back() == '.') return false;
-  size_t label = 0;
-  for (char c : name) {
-    if (c == '.') {
-      if (label == 0) return false;
-      label = 0;
-      continue;
-    }
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
-    if (++label > 63) return false;
-  }
-  if (colon == std::string_view::npos) return true;
-  std::string_view port = host.substr(colon + 1);
-  if (port.empty() || port.size() > 5) return false;
-  for (char c : port)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 }  // namespace
 
 LinkHosts& link_hosts(app::AppContext& ctx) { return ctx.state<LinkHosts>(); }
@@ -51,7 +28,7 @@ std::string link_address(const LinkHosts& hosts, Link link) {
   for (const LinkRow& row : kLinks) {
     if (row.link != link) continue;
     const std::string& host = hosts.*row.host;
-    return plain_host(host) ? "https://" + host + row.path : std::string{};
+    return rt::is_host_name(host) ? "https://" + host + row.path : std::string{};
   }
   return {};
 }

@@ -21,8 +21,8 @@ enum class Link { Site, PrivacyPolicy, SoundSource, MusicSource, Licence };
 // The app's own copy of the hosts, read at each tap.
 LinkHosts& link_hosts(app::AppContext& ctx);
 
-// "https://HOST/PATH", or "" when the host is not a plain host name (with an optional port),
-// so a setting can never turn a link into another kind of address.
+// "https://HOST/PATH", or "" when the host is not one `rt::is_host_name` takes (the rule the
+// settings file is checked by), so a setting can never turn a link into another kind of address.
 std::string link_address(const LinkHosts& hosts, Link link);
 
 // Opens the page in a new browser window; nothing opens for an unusable host. A page the
