@@ -332,6 +332,22 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
     return shown.width == 900 && shown.height == 600 && likeness(shown, wide) > 0.97;
   })) << "the resized window never matched; likeness " << likeness(shown, wide);
 
+  // Made as large as X allows, the window is sized back to the largest of its shape within the
+  // window bound, and what the app holds for it stays within the bound too.
+  run_output(xdo + "windowsize " + window + " 32767 32767");
+  EXPECT_TRUE(eventually([&] {
+    geometry = run_output(xdo + "getwindowgeometry --shell " + window);
+    return geometry.find("WIDTH=8192\nHEIGHT=8192\n") != std::string::npos;
+  })) << geometry;
+  const std::string status = file_text("/proc/" + std::to_string(app.pid) + "/status");
+  const size_t peak_at = status.find("VmHWM:");
+  ASSERT_NE(peak_at, std::string::npos) << "the app ended: " << file_text(tmp.path / "app.log");
+  long peak_kb = 0;
+  std::sscanf(status.c_str() + peak_at, "VmHWM: %ld", &peak_kb);
+  // Its picture and SDL's surface are 256 MB each at the bound (under 1 GB in all with the
+  // sanitizers); one of them at 32767 x 32767 is 4.3 GB.
+  EXPECT_LT(peak_kb, 2L << 20) << "kB at most, in all";
+
   // Asked to quit, the app ends cleanly.
   kill(app.pid, SIGTERM);
   EXPECT_EQ(app.wait_exit(5000ms), 0) << file_text(tmp.path / "app.log");
