@@ -76,13 +76,16 @@ struct Process {
   }
 };
 
-std::vector<std::string> environment_with(std::vector<std::string> extra) {
+// This process's environment with the extra NAME=VALUE settings, and without the variables unset.
+std::vector<std::string> environment_with(std::vector<std::string> extra, const std::vector<std::string>& unset = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
     bool replaced = false;
     for (const auto& x : extra)
       if (v.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0) replaced = true;
+    for (const auto& u : unset)
+      if (v.compare(0, u.size() + 1, u + "=") == 0) replaced = true;
     if (!replaced) env.push_back(v);
   }
   env.insert(env.end(), extra.begin(), extra.end());
@@ -332,9 +335,56 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
     return shown.width == 900 && shown.height == 600 && likeness(shown, wide) > 0.97;
   })) << "the resized window never matched; likeness " << likeness(shown, wide);
 
+  // Made as large as X allows, the window is sized back to the largest of its shape within the
+  // window bound, and what the app holds for it stays within the bound too.
+  run_output(xdo + "windowsize " + window + " 32767 32767");
+  EXPECT_TRUE(eventually([&] {
+    geometry = run_output(xdo + "getwindowgeometry --shell " + window);
+    return geometry.find("WIDTH=8192\nHEIGHT=8192\n") != std::string::npos;
+  })) << geometry;
+  const std::string status = file_text("/proc/" + std::to_string(app.pid) + "/status");
+  const size_t peak_at = status.find("VmHWM:");
+  ASSERT_NE(peak_at, std::string::npos) << "the app ended: " << file_text(tmp.path / "app.log");
+  long peak_kb = 0;
+  std::sscanf(status.c_str() + peak_at, "VmHWM: %ld", &peak_kb);
+  // Its picture and SDL's surface are 256 MB each at the bound (under 1 GB in all with the
+  // sanitizers); one of them at 32767 x 32767 is 4.3 GB.
+  EXPECT_LT(peak_kb, 2L << 20) << "kB at most, in all";
+
   // Asked to quit, the app ends cleanly.
   kill(app.pid, SIGTERM);
   EXPECT_EQ(app.wait_exit(5000ms), 0) << file_text(tmp.path / "app.log");
+}
+
+// Left to choose a video driver where no display can be reached, SDL would fall back to one
+// that draws nowhere, and the app would run unseen until killed: it says so and ends at once.
+TEST(EndToEnd, WithNoDisplayToReachTheAppSaysSoAndEnds) {
+  TempDir tmp;
+  auto held = [](int n) {  // by an X server
+    const std::string d = std::to_string(n);
+    return fs::exists("/tmp/.X11-unix/X" + d) || fs::exists("/tmp/.X" + d + "-lock");
+  };
+  int free_display = 4000;
+  while (held(free_display)) ++free_display;
+  const std::string unreachable = ":" + std::to_string(free_display);
+  const struct {
+    const char* what;
+    std::string display, line;
+  } cases[] = {
+      {"no display", "", "heroloom: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
+      {"a display with no server", unreachable, "heroloom: cannot open a window: the display \"" + unreachable + "\" cannot be reached\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // An empty runtime folder: no Wayland socket of the session's own either.
+    std::vector<std::string> env{"HOME=" + tmp.path.string(), "XDG_RUNTIME_DIR=" + tmp.path.string(), "SDL_AUDIODRIVER=dummy"};
+    if (!c.display.empty()) env.push_back("DISPLAY=" + c.display);
+    Process app({HEROLOOM_APP_BIN}, environment_with(env, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}),
+                (tmp.path / "app.log").string());
+    EXPECT_EQ(app.wait_exit(5000ms), 1);
+    const std::string log = file_text(tmp.path / "app.log");
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+  }
 }
 
 TEST(EndToEnd, ADamagedArtworkOrSettingsFileEndsTheStartWithAClearMessage) {

@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "runtime/clock.h"
 #include "runtime/stage.h"
+#include "runtime/window_bound.h"
 
 namespace {
 
@@ -338,6 +339,24 @@ TEST(Runtime, QueuedAnswersArriveOnTheNextTurn) {
   EXPECT_EQ(n, 1);
   f.stage.advance(0);
   EXPECT_EQ(n, 2);
+}
+
+// A desktop window larger than the app draws is taken at the largest size of its shape within the
+// bound: what the app holds for it stays bounded, and its layout keeps the window's shape.
+TEST(Runtime, AWindowPastTheBoundIsTakenAtTheLargestSizeOfItsShapeWithinIt) {
+  const struct {
+    int w, h;
+    rt::WindowSize taken;
+  } cases[] = {
+      {1080, 1920, {1080, 1920}},   {16384, 4096, {16384, 4096}}, {8192, 8192, {8192, 8192}}, {0, 0, {0, 0}},
+      {32767, 32767, {8192, 8192}}, {20000, 20000, {8192, 8192}}, {8000, 8400, {7994, 8394}}, {8192, 8193, {8191, 8192}},
+      {16384, 4097, {16382, 4096}}, {32767, 8000, {11723, 5724}}, {40000, 100, {16384, 100}},  {1, 32767, {1, 16384}},
+  };
+  for (const auto& c : cases) {
+    const rt::WindowSize got = rt::bounded_window(c.w, c.h);
+    EXPECT_EQ(got, c.taken) << c.w << " x " << c.h << " became " << got.width << " x " << got.height;
+    EXPECT_TRUE(rt::within_window_bound(got.width, got.height)) << c.w << " x " << c.h;
+  }
 }
 
 }  // namespace

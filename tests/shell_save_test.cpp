@@ -219,12 +219,13 @@ TEST(Saving, ARequestThatFailsIsTracedAndShowsNoDialog) {
   EXPECT_TRUE(h->photos.pictures.empty());
 }
 
-// A rig that reaches far to the right: one thin line from its origin to x = 1e7.
+// A rig that reaches far to the right and down: one thin line from its origin to (1e7, 1e7). Down
+// too, as the narrow layouts give only the window's strip of a rig wider than the window.
 void reach_far(drive::Harness& h, bool on) {
   rt::Clip& rig = clip(h, "WarriorCharacter");
   if (on) {
     rt::Shape line;
-    line.path = {rt::kMove, 0, 10, rt::kLine, 1e7f, 10};
+    line.path = {rt::kMove, 0, 10, rt::kLine, 1e7f, 1e7f};
     line.has_stroke = true;
     line.bounds = rt::shape_bounds(line);
     rig.own_shapes().push_back(line);
@@ -279,6 +280,22 @@ TEST(Saving, AfterAPictureTooLargeTheNextSaveWorks) {
     EXPECT_EQ(count_lines(*h, "save failed."), 1u);
     ASSERT_EQ(h->photos.pictures.size(), 1u);
     EXPECT_EQ(h->photos.pictures[0].width, static_cast<int>(clip(*h, "WarriorCharacter").width()));
+  }
+}
+
+// Every window the app or the driver takes can save, the largest too: the picture is the rig's
+// rectangle, or the window's strip of a rig wider than the window.
+TEST(Saving, EveryWindowWithinTheWindowBoundSaves) {
+  for (auto [W, H] : {std::pair{8000, 8100}, {16384, 4096}, {8192, 8192}, {1000, 16384}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = editing(W, H, &panels::warrior());
+    ASSERT_TRUE(h);
+    rt::Clip& rig = clip(*h, "WarriorCharacter");
+    save(*h);
+    EXPECT_EQ(count_lines(*h, "save failed."), 0u);
+    ASSERT_EQ(h->photos.pictures.size(), 1u);
+    EXPECT_EQ(h->photos.pictures[0].width, std::min(W, static_cast<int>(rig.width())));
+    EXPECT_EQ(h->photos.pictures[0].height, static_cast<int>(rig.height()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drive/harness.h"
+#include "runtime/window_bound.h"
 
 namespace drive {
 
@@ -12,8 +13,8 @@ inline constexpr double kLongestAdvanceMs = 3'600'000;
 // The largest window: each side at most kLargestSide pixels, and at most kMostPixels in all.
 // Every redraw and screenshot allocates and fills the whole window, so its cost grows with it;
 // 64 Mpx is 256 MB a frame, 16384 x 16384 would be a gigabyte.
-inline constexpr int kLargestSide = 16384;
-inline constexpr double kMostPixels = 64.0 * 1024 * 1024;
+inline constexpr int kLargestSide = rt::kLargestWindowSide;
+inline constexpr double kMostPixels = rt::kMostWindowPixels;
 // Whether a window of w x h (whole pixels, negatives as 0) is within the bound.
 bool size_within(double w, double h);
 // What the bound is, for the answer that refuses a size past it.

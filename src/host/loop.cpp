@@ -33,7 +33,7 @@ void Loop::handle(const SDL_Event& e) {
           window_.resized(e.window.data1, e.window.data2);
           painter_.invalidate();
           advert_drawn_ = false;
-          stage.resize(e.window.data1, e.window.data2);
+          stage.resize(window_.width(), window_.height());  // held to the window bound
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: stage.activate(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: stage.deactivate(); break;

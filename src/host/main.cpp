@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
   int w, h;
   first_size(w, h);
   host::Window window;
-  std::string error;
-  if (!window.open(w, h, error)) {
+  std::string error = host::no_display();
+  if (!error.empty() || !window.open(w, h, error)) {
     host::cannot_start("cannot open a window: " + error);
     SDL_Quit();
     return 1;

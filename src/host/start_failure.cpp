@@ -5,10 +5,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -27,6 +30,9 @@ bool on_a_desktop() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
+
+// SDL's video drivers that show nothing on any screen.
+constexpr const char* kUnseenDrivers[] = {"offscreen", "dummy"};
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -92,6 +98,20 @@ int cannot_start(const std::string& message) {
   }
   if (!video_was_up) SDL_Quit();
   return 1;
+}
+
+std::string no_display() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((asked && *asked) || !driver) return {};
+  auto is_driver = [&](const char* d) { return std::strcmp(d, driver) == 0; };
+  if (std::none_of(std::begin(kUnseenDrivers), std::end(kUnseenDrivers), is_driver)) return {};
+  std::vector<std::string> named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (has_value(variable)) named.push_back('"' + std::string(std::getenv(variable)) + '"');
+  if (named.empty()) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  if (named.size() == 1) return "the display " + named[0] + " cannot be reached";
+  return "the displays " + named[0] + " and " + named[1] + " cannot be reached";
 }
 
 }  // namespace host

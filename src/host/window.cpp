@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/window_bound.h"
+
 namespace host {
 
 Window::~Window() {
@@ -18,8 +20,11 @@ bool Window::open(int width, int height, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 160, 160);
-  SDL_GetWindowSize(window_, &width_, &height_);
-  make_picture();
+  // The pixel bound is the window manager's to keep only a side at a time; resized() keeps the rest.
+  SDL_SetWindowMaximumSize(window_, rt::kLargestWindowSide, rt::kLargestWindowSide);
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  resized(w, h);
   return true;
 }
 
@@ -33,13 +38,20 @@ void Window::make_picture() {
 }
 
 void Window::resized(int width, int height) {
-  if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
+  const rt::WindowSize taken = rt::bounded_window(width, height);
+  if (taken.width != width || taken.height != height) SDL_SetWindowSize(window_, taken.width, taken.height);
+  if (picture_ && taken.width == width_ && taken.height == height_) return;
+  width_ = taken.width;
+  height_ = taken.height;
   make_picture();
 }
 
 void Window::present(const std::vector<render::PixelRect>& rects) {
+  // SDL's screen surface takes the window's whole size: a window the desktop keeps larger than
+  // the bound shows nothing new until it is back within it.
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!rt::within_window_bound(w, h)) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen || !picture_sdl_) return;
   std::vector<SDL_Rect> out;

@@ -10,14 +10,17 @@
 namespace host {
 
 // The app's window with a picture of its own that keeps its pixels between frames, so only
-// what changed is drawn again and copied to the screen.
+// what changed is drawn again and copied to the screen. Neither the picture nor the screen
+// surface SDL keeps for the window is ever larger than the window bound.
 class Window {
  public:
   ~Window();
   bool open(int width, int height, std::string& error);
+  // The size the app draws at: the window's own, within the window bound.
   int width() const { return width_; }
   int height() const { return height_; }
-  // After the window's size changed: a new picture of the new size.
+  // After the window's size changed: a new picture of the new size, held to the bound; a
+  // window made larger is asked back to that size.
   void resized(int width, int height);
   cairo_surface_t* picture() const { return picture_; }
   // Copies the rectangles of the picture to the screen; all of it when rects is empty.

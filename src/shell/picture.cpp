@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "panels/characters.h"
+#include "runtime/window_bound.h"
 #include "shell/visible.h"
 
 namespace shell {
@@ -30,12 +31,9 @@ rt::Clip* watermark_of(rt::Clip& rig) {
   return nullptr;
 }
 
-// The largest picture a save draws or makes: at most 16,384 pixels a side and 64 million
-// pixels (256 MB) in all, far above any screen's, so that a rig reaching far past the window
-// cannot ask for more memory than there is.
-constexpr int kMaxSide = 16384;
-constexpr long kMaxPixels = 64'000'000;
-bool drawable(int w, int h) { return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide && long{w} * h <= kMaxPixels; }
+// The largest picture a save draws or makes is the largest window, so that every window can
+// save and a rig reaching far past the window cannot ask for more memory than there is.
+bool drawable(int w, int h) { return w >= 1 && h >= 1 && rt::within_window_bound(w, h); }
 
 // A measure cut to whole pixels; anything that is not a positive finite size becomes 0.
 int whole(double v) { return std::isfinite(v) && v > 0 ? static_cast<int>(std::min(v, 1e9)) : 0; }
@@ -67,6 +65,11 @@ void take_picture(app::AppContext& ctx, std::string_view check_mark, int shot_w,
     return;
   }
   rt::ScreenCapture* capture = ctx.services().capture;
+  const int px = pixel_at(x), py = pixel_at(y);
+  // The shot stops where the rectangle ends: what lies further right or down is never copied,
+  // and what it does hold is drawn as a whole shot would draw it.
+  shot_w = std::min(shot_w, std::max(1, px + w));
+  shot_h = std::min(shot_h, std::max(1, py + h));
   if (!capture || !drawable(shot_w, shot_h) || !drawable(w, h)) {
     ctx.trace("save failed.");
     return;
@@ -78,7 +81,7 @@ void take_picture(app::AppContext& ctx, std::string_view check_mark, int shot_w,
     ctx.trace("save failed.");
     return;
   }
-  if (!photos->add(copy_out(shot, pixel_at(x), pixel_at(y), w, h))) {
+  if (!photos->add(copy_out(shot, px, py, w, h))) {
     ctx.trace("save failed.");
     return;
   }
