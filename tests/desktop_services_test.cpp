@@ -74,6 +74,14 @@ TEST(DesktopFolders, UserDirsEntriesAreReadAsTheShellWouldReadThem) {
       {"  XDG_PICTURES_DIR = \"$HOME\"\n", "/home/u"},
       {"XDG_PICTURES_DIR=$HOME/unquoted\n", ""},
       {"", ""},
+      // Values are shell-quoted: the escapes the format's own tools write are undone.
+      {R"(XDG_PICTURES_DIR="$HOME/My \"Pics\"")", "/home/u/My \"Pics\""},
+      {R"(XDG_PICTURES_DIR="$HOME/Cost \$5")", "/home/u/Cost $5"},
+      {R"(XDG_PICTURES_DIR="/data/back\\slash/")", "/data/back\\slash"},
+      {R"(XDG_PICTURES_DIR="$HOME/\`tick\`")", "/home/u/`tick`"},
+      {R"(XDG_PICTURES_DIR="$HOME/a\b")", "/home/u/a\\b"},  // as the shell keeps it
+      {R"(XDG_PICTURES_DIR="\$HOME/Pics")", ""},        // a folder named "$HOME" is not absolute
+      {R"(XDG_PICTURES_DIR="$HOME/Pics\")", ""},        // no closing quote
   };
   for (const auto& c : cases) EXPECT_EQ(desktop::parse_user_dirs(c.text, "XDG_PICTURES_DIR", "/home/u"), c.expected) << c.text;
 }
