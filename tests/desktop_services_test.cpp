@@ -27,22 +27,12 @@
 #include "runtime/doubles.h"
 #include "runtime/file_read.h"
 
+#include "desktop_fixture.h"
+
 namespace fs = std::filesystem;
+using desktop_test::TempDir;
 
 namespace {
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/heroloom-desktop-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-};
 
 desktop::Env env_of(std::map<std::string, std::string> vars) {
   return [vars](const char* name) {

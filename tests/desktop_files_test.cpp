@@ -1,0 +1,87 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "desktop/file_write.h"
+#include "desktop/photo_folder.h"
+#include "render/renderer.h"
+
+#include "desktop_fixture.h"
+
+namespace fs = std::filesystem;
+using desktop_test::TempDir;
+
+namespace {
+
+std::set<std::string> names_in(const fs::path& dir) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+  return out;
+}
+
+std::string content_of(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return "";
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs work in a child process that the kernel kills once it has written `bytes` to a file,
+// as a kill or a power cut in the middle of a write would; the child's process id.
+pid_t killed_mid_write(rlim_t bytes, const std::function<void()>& work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit none{0, 0}, limit{bytes, bytes};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::setrlimit(RLIMIT_FSIZE, &limit);  // past it, SIGXFSZ ends the process
+    work();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child was not cut off mid-write";
+  return pid;
+}
+
+rt::Image noise(int w, int h) {
+  rt::Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<size_t>(w) * h);
+  uint32_t x = 12345;
+  for (auto& p : img.pixels) p = (x = x * 1103515245u + 12345u) | 0xff000000u;  // PNG cannot shrink it
+  return img;
+}
+
+}  // namespace
+
+TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
+  TempDir t;
+  desktop::PhotoFolder photos(t.path.string(), render::encode_png);
+  killed_mid_write(20000, [&] { photos.add(noise(100, 100)); });
+  for (const auto& name : names_in(t.path)) EXPECT_NE(name.substr(name.size() - 4), ".png") << name;
+  ASSERT_TRUE(photos.add(noise(100, 100))) << "the next save goes on";
+  EXPECT_EQ(fs::file_size(photos.last_file()), render::encode_png(noise(100, 100)).size());
+  const std::string saved = fs::path(photos.last_file()).filename().string();
+  EXPECT_EQ(names_in(t.path), std::set<std::string>{saved}) << "and removes what the kill left";
+}
+
+// The temporary file's name is short, whatever the length of the file it is written for.
+TEST(DesktopFiles, AFileIsReplacedWholeWhateverTheLengthOfItsName) {
+  for (size_t length : {1, 200, 255}) {
+    SCOPED_TRACE(length);
+    TempDir t;
+    const fs::path file = t.path / std::string(length, 'a');
+    std::ofstream(file) << "old";
+    ASSERT_EQ(desktop::replace_file(file.string(), "new", 3, 0600).error, 0);
+    EXPECT_EQ(content_of(file), "new");
+    EXPECT_EQ(names_in(t.path), std::set<std::string>{file.filename().string()});
+  }
+}
