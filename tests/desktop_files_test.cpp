@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "desktop/file_store.h"
 #include "desktop/file_write.h"
 #include "desktop/photo_folder.h"
 #include "render/renderer.h"
@@ -71,6 +72,41 @@ TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
   EXPECT_EQ(fs::file_size(photos.last_file()), render::encode_png(noise(100, 100)).size());
   const std::string saved = fs::path(photos.last_file()).filename().string();
   EXPECT_EQ(names_in(t.path), std::set<std::string>{saved}) << "and removes what the kill left";
+}
+
+// A writer killed mid-write leaves its temporary file; the next writer removes those of
+// writers that no longer run, and none that a running writer may still put in place.
+TEST(DesktopStore, AWriteRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
+  TempDir t;
+  desktop::FileStore store(t.path.string());
+  ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "0"));
+  const pid_t killed = killed_mid_write(4, [&] { store.write("HeroloomGDPR", "consentPicked", "1"); });
+  const std::string dead = std::to_string(killed), live = std::to_string(::getpid());
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const struct {
+    std::string name;
+    bool old;
+    bool removed;
+  } files[] = {
+      {".heroloom." + dead + "-7.tmp", false, true},
+      {".heroloom." + live + "-7.tmp", false, false},  // this process writes nothing now, but could
+      {".heroloom." + live + "-8.tmp", true, true},    // the number went to another process since
+      {"HeroloomGDPR.json." + dead + "-0.tmp", false, true},
+      {"notes.tmp", true, false},
+      {".heroloom.x-7.tmp", true, false},
+  };
+  for (const auto& f : files) {
+    std::ofstream(t.path / f.name) << "{";
+    if (f.old) fs::last_write_time(t.path / f.name, long_ago);
+  }
+  const std::set<std::string> left_by_the_kill = names_in(t.path);
+  ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+  std::set<std::string> expected{"HeroloomGDPR.json"};
+  for (const auto& f : files)
+    if (!f.removed) expected.insert(f.name);
+  EXPECT_EQ(names_in(t.path), expected);
+  EXPECT_EQ(left_by_the_kill.size(), std::size(files) + 2) << "the killed writer left its temporary file";
+  EXPECT_EQ(store.read("HeroloomGDPR", "consentPicked").value, "1");
 }
 
 // The temporary file's name is short, whatever the length of the file it is written for.

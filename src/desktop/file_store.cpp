@@ -54,12 +54,15 @@ rt::Status failed(const std::string& file, const char* what, int error) {
   return rt::Status::fail(file + ": " + what + ": " + std::strerror(error));
 }
 
-// A lock that some other process never gives back is waited on for two seconds at most.
-void take_turn(int folder) {
+// A lock that some other process never gives back is waited on for two seconds at most; true
+// once it is taken.
+bool take_turn(int folder) {
   for (int waited = 0; waited < 2000; ++waited) {
-    if (::flock(folder, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return;
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
     ::usleep(1000);
   }
+  return false;
 }
 
 }  // namespace
@@ -90,7 +93,8 @@ rt::Status FileStore::write(std::string_view store, std::string_view key, std::s
   // and the choice made last is the one that stays. Without the lock (a folder that cannot be
   // opened or locked in time) each write still puts a whole file in place.
   int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) take_turn(folder);
+  // Only in its turn: a writer without it may be between making its temporary file and renaming it.
+  if (folder >= 0 && take_turn(folder)) remove_stale_temporaries(dir_, ".json");
   // A damaged store is replaced whole by the one value.
   StoreFile current = load(file);
   current.values[std::string(key)] = std::string(value);

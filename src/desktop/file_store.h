@@ -11,7 +11,7 @@ namespace desktop {
 // A file that cannot be read (anything but a regular file, or one larger than the bound), or
 // holds anything but a flat object of strings, counts as nothing stored, and is left as it is
 // until a new value is written; that write replaces it whole. A write that fails leaves no
-// temporary file.
+// temporary file, and a writer in its turn removes those that writers killed mid-write left.
 constexpr size_t kStoreFileLimit = size_t{1} << 20;
 class FileStore : public rt::StoreService {
  public:
