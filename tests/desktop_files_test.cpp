@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,5 +120,63 @@ TEST(DesktopFiles, AFileIsReplacedWholeWhateverTheLengthOfItsName) {
     ASSERT_EQ(desktop::replace_file(file.string(), "new", 3, 0600).error, 0);
     EXPECT_EQ(content_of(file), "new");
     EXPECT_EQ(names_in(t.path), std::set<std::string>{file.filename().string()});
+  }
+}
+
+// Another process holding the store folder (`flock DIR sleep 60`) never stalls a write: it is
+// kept, read back at once, and written on a later turn once the folder is free, after the
+// wait's bound, or at the end of the run. The last value written is the one stored.
+TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
+  struct Store {
+    TempDir t;
+    double now = 0;
+    desktop::FileStore store{t.path.string(), [this] { return now; }};
+    int held = -1;  // the other process's hold on the folder
+    std::vector<std::string> heard;
+    std::string on_disk() { return content_of(store.file_of("HeroloomGDPR")); }
+    void give_back() {
+      ::close(held);
+      held = -1;
+    }
+    ~Store() {
+      if (held >= 0) ::close(held);
+    }
+  };
+  const struct {
+    const char* name;
+    std::function<void(Store&)> then;
+    const char* stored;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"the folder is given back", [](Store& s) { s.give_back(); }, R"({"consentPicked":"2"})", {""}},
+      {"the folder is held for the whole wait", [](Store& s) { s.now = desktop::kLockWaitMs; }, R"({"consentPicked":"2"})", {""}},
+      {"the store file is then a folder",
+       [](Store& s) {
+         fs::remove(s.store.file_of("HeroloomGDPR"));
+         fs::create_directories(s.store.file_of("HeroloomGDPR"));
+         s.give_back();
+       },
+       "", {"cannot be replaced: Is a directory"}},
+      {"the run ends", [](Store& s) { s.store.finish(); }, R"({"consentPicked":"2"})", {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store s;
+    ASSERT_TRUE(s.store.write("HeroloomGDPR", "consentPicked", "0"));
+    s.held = ::open(s.t.path.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(s.held, LOCK_EX), 0);
+    auto hear = [&s](const rt::Status& written) { s.heard.push_back(written.error); };
+    EXPECT_TRUE(s.store.write("HeroloomGDPR", "consentPicked", "1", hear));
+    EXPECT_TRUE(s.store.write("HeroloomGDPR", "consentPicked", "2", hear));
+    s.now = desktop::kLockWaitMs - 1;
+    s.store.turn();
+    EXPECT_EQ(s.on_disk(), "{\"consentPicked\":\"0\"}\n") << "nothing is written while the folder is held";
+    EXPECT_EQ(s.store.read("HeroloomGDPR", "consentPicked").value, "2");
+    c.then(s);
+    s.store.turn();
+    EXPECT_EQ(s.on_disk(), *c.stored ? std::string(c.stored) + "\n" : "");
+    std::vector<std::string> expected;
+    for (const auto& why : c.heard) expected.push_back(why.empty() ? "" : s.store.file_of("HeroloomGDPR") + ": " + why);
+    EXPECT_EQ(s.heard, expected) << "the last write hears, once";
   }
 }
