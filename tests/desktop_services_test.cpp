@@ -27,22 +27,12 @@
 #include "runtime/doubles.h"
 #include "runtime/file_read.h"
 
+#include "desktop_fixture.h"
+
 namespace fs = std::filesystem;
+using desktop_test::TempDir;
 
 namespace {
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/heroloom-desktop-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-};
 
 desktop::Env env_of(std::map<std::string, std::string> vars) {
   return [vars](const char* name) {
@@ -74,6 +64,14 @@ TEST(DesktopFolders, UserDirsEntriesAreReadAsTheShellWouldReadThem) {
       {"  XDG_PICTURES_DIR = \"$HOME\"\n", "/home/u"},
       {"XDG_PICTURES_DIR=$HOME/unquoted\n", ""},
       {"", ""},
+      // Values are shell-quoted: the escapes the format's own tools write are undone.
+      {R"(XDG_PICTURES_DIR="$HOME/My \"Pics\"")", "/home/u/My \"Pics\""},
+      {R"(XDG_PICTURES_DIR="$HOME/Cost \$5")", "/home/u/Cost $5"},
+      {R"(XDG_PICTURES_DIR="/data/back\\slash/")", "/data/back\\slash"},
+      {R"(XDG_PICTURES_DIR="$HOME/\`tick\`")", "/home/u/`tick`"},
+      {R"(XDG_PICTURES_DIR="$HOME/a\b")", "/home/u/a\\b"},  // as the shell keeps it
+      {R"(XDG_PICTURES_DIR="\$HOME/Pics")", ""},        // a folder named "$HOME" is not absolute
+      {R"(XDG_PICTURES_DIR="$HOME/Pics\")", ""},        // no closing quote
   };
   for (const auto& c : cases) EXPECT_EQ(desktop::parse_user_dirs(c.text, "XDG_PICTURES_DIR", "/home/u"), c.expected) << c.text;
 }

@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -132,11 +135,14 @@ TEST(ShellConsent, AChoiceTheStoreCannotTakeIsTracedAndHoldsForThisRun) {
     const char* at;  // under the store folder "store"
     Obstacle obstacle;
     const char* why;
+    bool held = false;  // another window holds the store folder until the next turn
   } rows[] = {
       {"the store file is a folder", "store/HeroloomGDPR.json", Obstacle::Folder, "cannot be replaced: Is a directory"},
       {"the store folder is a file", "store", Obstacle::File, "cannot be written: Not a directory"},
       // Each write makes a temporary file of a new name, so the disk fills up by a file size limit.
       {"the disk is full", "store", Obstacle::DiskFull, "cannot be written: File too large"},
+      {"the store file is a folder, found on a later turn", "store/HeroloomGDPR.json", Obstacle::Folder,
+       "cannot be replaced: Is a directory", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -161,9 +167,18 @@ TEST(ShellConsent, AChoiceTheStoreCannotTakeIsTracedAndHoldsForThisRun) {
       none.rlim_cur = 0;
       setrlimit(RLIMIT_FSIZE, &none);
     }
+    const int held = row.held ? ::open(o.store_dir.c_str(), O_RDONLY | O_DIRECTORY) : -1;
+    if (row.held) {
+      ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    }
     const std::string tapped = h->tap("Settingboxes.GDPR_Menu.optIn_Btn");
     setrlimit(RLIMIT_FSIZE, &was);
     ASSERT_EQ(tapped, "");
+    if (row.held) {
+      EXPECT_TRUE(h->log.lines.empty()) << "the write waits for its turn";
+      ::close(held);
+      h->advance(0);
+    }
     EXPECT_EQ(h->log.lines, std::vector<std::string>{"consent choice not stored: " + o.store_dir + "/HeroloomGDPR.json: " + row.why});
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(o.store_dir, ec))

@@ -4,10 +4,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "desktop/file_write.h"
@@ -54,12 +58,21 @@ rt::Status failed(const std::string& file, const char* what, int error) {
   return rt::Status::fail(file + ": " + what + ": " + std::strerror(error));
 }
 
-// A lock that some other process never gives back is waited on for two seconds at most.
-void take_turn(int folder) {
-  for (int waited = 0; waited < 2000; ++waited) {
-    if (::flock(folder, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return;
+enum class Turn { Taken, Busy, NoLock };
+
+// Tries for the folder's lock now and then each millisecond for wait_ms. A folder that cannot
+// be locked at all (a file system without locks) is written without its turn, as before.
+Turn take_turn(int folder, double wait_ms) {
+  for (double waited = 0;; ++waited) {
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return Turn::Taken;
+    if (errno != EWOULDBLOCK && errno != EINTR) return Turn::NoLock;
+    if (waited >= wait_ms) return Turn::Busy;
     ::usleep(1000);
   }
+}
+
+double steady_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -71,7 +84,17 @@ std::string FileStore::file_of(std::string_view store) const {
   return dir_ + "/" + std::string(store) + ".json";
 }
 
+FileStore::FileStore(std::string dir, Clock now) : dir_(std::move(dir)), now_(now ? std::move(now) : steady_ms) {}
+
+FileStore::~FileStore() {
+  for (auto& [store, kept] : kept_) kept.later = nullptr;
+  finish();
+}
+
 rt::StoreRead FileStore::read(std::string_view store, std::string_view key) {
+  // A write this process has made is what it reads, whether or not it is on disk yet.
+  if (auto it = kept_.find(store); it != kept_.end())
+    if (auto value = it->second.values.find(std::string(key)); value != it->second.values.end()) return {value->second, {}};
   std::string file = file_of(store);
   if (file.empty()) return {};
   StoreFile current = load(file);
@@ -81,24 +104,63 @@ rt::StoreRead FileStore::read(std::string_view store, std::string_view key) {
   return {it->second, {}};
 }
 
-rt::Status FileStore::write(std::string_view store, std::string_view key, std::string_view value) {
-  std::string file = file_of(store);
-  if (file.empty()) return rt::Status::fail("\"" + std::string(store) + "\" is not a store name");
+std::optional<rt::Status> FileStore::put(const std::string& store, const Kept& kept, bool last_chance) {
+  const std::string file = file_of(store);
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);  // a folder that cannot be made fails the write below
   // Writers in other windows take turns, so each keeps what the others stored under other keys
   // and the choice made last is the one that stays. Without the lock (a folder that cannot be
   // opened or locked in time) each write still puts a whole file in place.
-  int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) take_turn(folder);
-  // A damaged store is replaced whole by the one value.
+  const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Turn turn = Turn::NoLock;
+  if (folder >= 0) {
+    const double waited = now_() - kept.since;
+    turn = take_turn(folder, last_chance ? std::max(0.0, kLockWaitMs - waited) : 0);
+    if (turn == Turn::Busy && !last_chance && waited < kLockWaitMs) {
+      ::close(folder);
+      return std::nullopt;
+    }
+  }
+  // Only in its turn: a writer without it may be between making its temporary file and renaming it.
+  if (turn == Turn::Taken) remove_stale_temporaries(dir_, ".json");
+  // A damaged store is replaced whole by the values written.
   StoreFile current = load(file);
-  current.values[std::string(key)] = std::string(value);
+  for (const auto& [key, value] : kept.values) current.values[key] = value;
   const std::string text = nlohmann::json(current.values).dump() + "\n";
   ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
   if (folder >= 0) ::close(folder);  // and with it the lock
   if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
-  return {};
+  return rt::Status{};
 }
+
+rt::Status FileStore::write(std::string_view store, std::string_view key, std::string_view value, Later later) {
+  if (file_of(store).empty()) return rt::Status::fail("\"" + std::string(store) + "\" is not a store name");
+  auto [it, fresh] = kept_.try_emplace(std::string(store));
+  if (fresh) it->second.since = now_();
+  it->second.values[std::string(key)] = std::string(value);
+  it->second.later = std::move(later);
+  std::optional<rt::Status> done = put(it->first, it->second, false);
+  if (!done) return {};
+  kept_.erase(it);
+  return *done;
+}
+
+void FileStore::put_all(bool last_chance) {
+  // Those who hear may write again; they hear once every kept write is settled.
+  std::vector<std::pair<Later, rt::Status>> heard;
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    std::optional<rt::Status> done = put(it->first, it->second, last_chance);
+    if (!done) {
+      ++it;
+      continue;
+    }
+    if (it->second.later) heard.emplace_back(std::move(it->second.later), std::move(*done));
+    it = kept_.erase(it);
+  }
+  for (auto& [later, status] : heard) later(status);
+}
+
+void FileStore::turn() { put_all(false); }
+void FileStore::finish() { put_all(true); }
 
 }  // namespace desktop

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "runtime/services.h"
@@ -11,18 +14,43 @@ namespace desktop {
 // A file that cannot be read (anything but a regular file, or one larger than the bound), or
 // holds anything but a flat object of strings, counts as nothing stored, and is left as it is
 // until a new value is written; that write replaces it whole. A write that fails leaves no
-// temporary file.
+// temporary file, and a writer in its turn removes those that writers killed mid-write left.
+//
+// A write never waits for another process's turn: while one holds the folder, the write is
+// kept and tried again at every turn(), and after kLockWaitMs it is done without the turn.
 constexpr size_t kStoreFileLimit = size_t{1} << 20;
+constexpr double kLockWaitMs = 2000;
 class FileStore : public rt::StoreService {
  public:
-  explicit FileStore(std::string dir) : dir_(std::move(dir)) {}
+  // Milliseconds on a clock that never goes back; a steady clock unless a test gives one.
+  using Clock = std::function<double()>;
+  explicit FileStore(std::string dir, Clock now = {});
+  // Writes what is still kept, as finish() does; whoever was to hear of it may be gone.
+  ~FileStore() override;
   rt::StoreRead read(std::string_view store, std::string_view key) override;
-  rt::Status write(std::string_view store, std::string_view key, std::string_view value) override;
+  using rt::StoreService::write;
+  rt::Status write(std::string_view store, std::string_view key, std::string_view value, Later later) override;
+  // Writes what is kept if the folder is free now, or once it has waited kLockWaitMs.
+  void turn();
+  // Writes what is kept, waiting for the folder no longer than the rest of kLockWaitMs: the
+  // end of a run.
+  void finish();
   // The file that holds a store, or "" for a store name that is not a plain word.
   std::string file_of(std::string_view store) const;
 
  private:
+  struct Kept {
+    std::map<std::string, std::string> values;
+    Later later;
+    double since = 0;
+  };
+  // The outcome, or nothing while the write is to wait for a later turn.
+  std::optional<rt::Status> put(const std::string& store, const Kept& kept, bool last_chance);
+  void put_all(bool last_chance);
+
   std::string dir_;
+  Clock now_;
+  std::map<std::string, Kept, std::less<>> kept_;  // by store name
 };
 
 }  // namespace desktop

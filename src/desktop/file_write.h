@@ -3,11 +3,29 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
 // Writes all of data to fd, going on after interrupted and partial writes; false on error.
 bool write_all(int fd, const void* data, size_t size);
+
+// A file of new content, written whole and synced under a temporary name of this process's
+// own in the folder it is meant for, ".heroloom.PID-N.tmp": short whatever the final name's
+// length, and naming the process that wrote it. error is 0 when it was written; otherwise no
+// file is left.
+struct Temporary {
+  std::string path;
+  int error = 0;
+};
+Temporary write_temporary(const std::string& folder, const void* data, size_t size, mode_t mode);
+
+// The folder that holds a file, "." for a bare name.
+std::string folder_of(const std::string& file);
+
+// Gives a file a name that is not taken, never replacing one: 0 once done, EEXIST (the file
+// keeps its old name) when the name is taken, or another errno.
+int rename_new(const std::string& from, const std::string& to);
 
 // Why a file was not replaced: the errno, and whether it failed while writing the new content
 // or while putting it in the old file's place. error is 0 when the file was replaced.
@@ -16,10 +34,19 @@ struct ReplaceFault {
   bool replacing = false;
 };
 
-// Replaces a file whole: the content goes to a temporary file of this call's own, made new
-// beside it with the given mode, is synced and then renamed over the file. Whoever reads the
+// Replaces a file whole: the content goes to a temporary file of this call's own beside it,
+// made new with the given mode, is synced and then renamed over the file. Whoever reads the
 // file sees the old content or the new, never a part, and writers at the same time each put
 // a whole file there; the one renamed last stays. A failure leaves no temporary file.
 ReplaceFault replace_file(const std::string& file, const void* data, size_t size, mode_t mode);
+
+// The process that wrote a temporary file of that name, 0 for any other name. Given the end of
+// final names (".json"), the older form that added ".PID-N.tmp" to such a name counts too.
+pid_t temporary_writer(std::string_view name, std::string_view older_end = {});
+
+// Removes a folder's temporary files that no writer will put in place any more: those of a
+// process that has ended, or older than any write takes (their process id has gone to another
+// process since). One of a running writer stays.
+void remove_stale_temporaries(const std::string& folder, std::string_view older_end = {});
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "runtime/file_read.h"
 
@@ -33,6 +34,32 @@ std::string data_folder(const Env& env) {
   return base + "/heroloom";
 }
 
+namespace {
+
+// Where the double quotes that open at `open` close: a quote after a backslash does not.
+// npos when nothing closes them.
+size_t closing_quote(const std::string& line, size_t open) {
+  for (size_t i = open + 1; i < line.size(); ++i) {
+    if (line[i] == '\\') ++i;
+    else if (line[i] == '"') return i;
+  }
+  return std::string::npos;
+}
+
+// Inside double quotes the shell takes a backslash away before these only; the file's own
+// tools write each of them so.
+std::string unescaped(std::string_view quoted) {
+  constexpr std::string_view kEscaped = "\"$`\\";
+  std::string out;
+  for (size_t i = 0; i < quoted.size(); ++i) {
+    if (quoted[i] == '\\' && i + 1 < quoted.size() && kEscaped.find(quoted[i + 1]) != std::string_view::npos) ++i;
+    out += quoted[i];
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home) {
   std::istringstream in(text);
   std::string line, found;
@@ -43,13 +70,14 @@ std::string parse_user_dirs(const std::string& text, const std::string& key, con
     size_t eq = line.find_first_not_of(" \t", at + key.size());
     if (eq == std::string::npos || line[eq] != '=') continue;
     size_t open = line.find('"', eq);
-    size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    size_t close = open == std::string::npos ? open : closing_quote(line, open);
     if (close == std::string::npos) continue;
-    std::string v = line.substr(open + 1, close - open - 1);
-    // The file allows only "$HOME/..." or an absolute path.
-    if (v == "$HOME") v = home;
-    else if (v.rfind("$HOME/", 0) == 0) v = home + v.substr(5);
-    else if (v.empty() || v[0] != '/') continue;
+    std::string_view quoted = std::string_view(line).substr(open + 1, close - open - 1);
+    // The file allows only "$HOME/..." or an absolute path; an escaped "\$HOME" is a folder of that name.
+    std::string v;
+    if (quoted == "$HOME" || quoted.starts_with("$HOME/")) v = home + unescaped(quoted.substr(5));
+    else v = unescaped(quoted);
+    if (v.empty() || v[0] != '/') continue;
     while (v.size() > 1 && v.back() == '/') v.pop_back();
     found = v;  // the last entry wins, as the shell that sources the file would do
   }

@@ -18,7 +18,8 @@ std::string data_folder(const Env& env);
 // file is not a regular file of at most the bound below (a real one holds a dozen short lines).
 constexpr size_t kUserDirsFileLimit = size_t{1} << 20;
 std::string user_folder(const Env& env, const std::string& key, const std::string& fallback);
-// The value of one entry in the text of a user-dirs.dirs file, $HOME expanded; "" if absent.
+// The value of one entry in the text of a user-dirs.dirs file, $HOME expanded and the shell's
+// escapes inside the quotes undone; "" if absent or not absolute.
 std::string parse_user_dirs(const std::string& text, const std::string& key, const std::string& home);
 
 // The first executable file of that name in the folders of $PATH, or "".

@@ -1,10 +1,8 @@
 #include "desktop/photo_folder.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "desktop/file_write.h"
@@ -26,24 +24,24 @@ bool PhotoFolder::add(const rt::Image& picture) {
   localtime_r(&t, &tm);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  // A name already taken (a save in the same second, or a file left by someone else) moves
-  // the counter on; O_EXCL makes the check and the creation one step.
+  // The picture is written whole under a name of its own first, so one cut off by a kill or a
+  // power cut never stands under a picture's name. A name already taken (a save in the same
+  // second, or a file left by someone else) moves the counter on; it is never replaced.
+  // Pictures are large: what saves that were killed left goes at the first save of a run (once,
+  // as the folder may hold thousands of pictures).
+  if (!swept_) remove_stale_temporaries(folder_);
+  swept_ = true;
+  Temporary tmp = write_temporary(folder_, png.data(), png.size(), 0644);
+  if (tmp.error) return false;
   for (int tries = 0; tries < 1000; ++tries) {
     std::string file = folder_ + "/Heroloom-" + stamp + "-" + std::to_string(++counter_) + ".png";
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return false;
-    }
-    bool ok = write_all(fd, png.data(), png.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-      ::unlink(file.c_str());  // a half-written picture is worse than none
-      return false;
-    }
+    const int error = rename_new(tmp.path, file);
+    if (error == EEXIST) continue;
+    if (error) break;
     last_file_ = file;
     return true;
   }
+  ::unlink(tmp.path.c_str());
   return false;
 }
 

@@ -10,7 +10,8 @@
 namespace desktop {
 
 // The photo library as PNG files in a folder of the app's own. Each picture gets a new name
-// from the time and a counter; an existing file is never replaced.
+// from the time and a counter; an existing file is never replaced, and a picture is written
+// whole before it takes its name.
 class PhotoFolder : public rt::PhotoLibrary {
  public:
   // Turns a picture into the bytes of a PNG file; empty on failure.
@@ -29,6 +30,7 @@ class PhotoFolder : public rt::PhotoLibrary {
   Encoder encode_;
   std::function<std::time_t()> now_;
   unsigned counter_ = 0;
+  bool swept_ = false;
   std::string last_file_;
 };
 

@@ -4,8 +4,6 @@
 #include <map>
 #include <mutex>
 
-#include "desktop/file_store.h"
-
 namespace drive {
 
 std::string Harness::default_artwork_path() { return std::string(HEROLOOM_ASSET_DIR) + "/artwork.json"; }
@@ -20,6 +18,10 @@ art::Result<std::shared_ptr<const rt::ArtworkDef>> Harness::artwork(const std::s
   auto shared = std::make_shared<const rt::ArtworkDef>(std::move(*loaded.value));
   cache[path] = shared;
   return {shared, {}};
+}
+
+Harness::~Harness() {
+  if (file_store) file_store->finish();
 }
 
 art::Result<std::unique_ptr<Harness>> Harness::create(const Options& o) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "desktop/file_store.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
 
@@ -21,6 +22,8 @@ struct Options {
 class Harness {
  public:
   static art::Result<std::unique_ptr<Harness>> create(const Options& options = {});
+  // A store write still kept is done while the app can still hear how it went.
+  ~Harness();
   // The artwork of a file, loaded once per process.
   static art::Result<std::shared_ptr<const rt::ArtworkDef>> artwork(const std::string& path);
   static std::string default_artwork_path();
@@ -39,7 +42,11 @@ class Harness {
   std::string tap_at(double x, double y);
   bool click(std::string_view path);  // code-made click; false if absent
   void resize(int w, int h) { stage().resize(w, h); }
-  void advance(double ms) { stage().advance(ms); }
+  // The store looks in first, as the desktop app's services do at every turn.
+  void advance(double ms) {
+    if (file_store) file_store->turn();
+    stage().advance(ms);
+  }
   void next_randoms(std::initializer_list<double> us) {
     for (double u : us) random.push(u);
   }
@@ -50,7 +57,7 @@ class Harness {
 
   rt::RecordingSound sound;
   rt::MemoryStore memory_store;
-  std::unique_ptr<rt::StoreService> file_store;
+  std::unique_ptr<desktop::FileStore> file_store;
   rt::RecordingPhotos photos;
   render::CairoCapture capture;
   rt::EventQueue queue;

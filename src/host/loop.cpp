@@ -73,7 +73,7 @@ void Loop::turn() {
   constexpr double kLongestCatchUpMs = 500;
   const double now = clock_.ms();
   if (ads_) ads_->update(now);
-  if (on_turn_) on_turn_();
+  for (const auto& f : on_turn_) f();
   app_.stage().catch_up(std::max(0.0, now - last_ms_), kLongestCatchUpMs);
   last_ms_ = now;
   sound_.commit();

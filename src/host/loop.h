@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <vector>
 
 #include "app/app.h"
 #include "desktop/ads.h"
@@ -34,8 +35,9 @@ class Loop {
       : app_(app), window_(window), sound_(sound), ads_(ads), quit_asked_([&control] { return control.asked; }), clock_(clock),
         after_first_frame_(std::move(after_first_frame)) {}
   int run();  // the exit status
-  // Runs at every turn of the loop, for services that look in on work outside the process.
-  void on_turn(std::function<void()> f) { on_turn_ = std::move(f); }
+  // Runs at every turn of the loop, each in the order given, for services that look in on work
+  // outside the process. Turns come at least once a display frame.
+  void on_turn(std::function<void()> f) { on_turn_.push_back(std::move(f)); }
 
  private:
   void handle(const SDL_Event& e);
@@ -52,7 +54,7 @@ class Loop {
   std::function<bool()> quit_asked_;
   Clock& clock_;
   std::function<void()> after_first_frame_;
-  std::function<void()> on_turn_;
+  std::vector<std::function<void()>> on_turn_;
   render::ScreenPainter painter_;
   double last_ms_ = 0;
   bool closed_ = false;

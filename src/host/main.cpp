@@ -152,7 +152,9 @@ int main(int argc, char** argv) {
 #ifdef __linux__
   loop.on_turn([&browser] { browser.reap(); });
 #endif
+  loop.on_turn([&store] { store.turn(); });
   int status = loop.run();
+  store.finish();  // a choice made just before quitting is still stored, and heard of if it fails
   booted.value->reset();
   mixer.reset();
   SDL_Quit();

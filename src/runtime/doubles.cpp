@@ -26,7 +26,7 @@ StoreRead MemoryStore::read(std::string_view store, std::string_view key) {
   return {it->second, {}};
 }
 
-Status MemoryStore::write(std::string_view store, std::string_view key, std::string_view value) {
+Status MemoryStore::write(std::string_view store, std::string_view key, std::string_view value, Later) {
   if (fail_writes) return Status::fail(std::string(store) + ": the store is full");
   values[std::string(store) + "." + std::string(key)] = std::string(value);
   return {};

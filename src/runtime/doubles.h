@@ -29,7 +29,8 @@ class RecordingSound : public SoundService {
 class MemoryStore : public StoreService {
  public:
   StoreRead read(std::string_view store, std::string_view key) override;
-  Status write(std::string_view store, std::string_view key, std::string_view value) override;
+  using StoreService::write;
+  Status write(std::string_view store, std::string_view key, std::string_view value, Later later) override;
   std::map<std::string, std::string> values;  // "store.key" -> value
   bool fail_writes = false;
 };

@@ -43,9 +43,15 @@ struct StoreRead {
 // A named local key-value store that survives restarts. Values are stored as text.
 class StoreService {
  public:
+  // Hears how a write that had to wait ended.
+  using Later = std::function<void(const Status&)>;
   virtual ~StoreService() = default;
   virtual StoreRead read(std::string_view store, std::string_view key) = 0;
-  virtual Status write(std::string_view store, std::string_view key, std::string_view value) = 0;
+  // Done at once, or, while the store is busy elsewhere, kept and done on a later turn: the
+  // answer is then ok, a read gives the kept value, and `later` hears how the write ended. A
+  // write to a store that keeps one joins it, its value the last, and takes over `later`.
+  virtual Status write(std::string_view store, std::string_view key, std::string_view value, Later later) = 0;
+  Status write(std::string_view store, std::string_view key, std::string_view value) { return write(store, key, value, {}); }
 };
 
 class PhotoLibrary {

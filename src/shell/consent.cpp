@@ -23,12 +23,14 @@ std::optional<std::string> stored_choice(app::AppContext& ctx) {
 }
 
 // A refused write leaves the choice holding for this run only; the log says why the next
-// run will ask again.
+// run will ask again, whether the store refused at once or on a later turn.
 void store_choice(app::AppContext& ctx, const char* value) {
   auto* store = ctx.services().store;
   if (!store) return;
-  if (rt::Status written = store->write(kConsentStore, kConsentKey, value); !written)
-    ctx.trace("consent choice not stored: " + written.error);
+  auto traced = [&ctx](const rt::Status& written) {
+    if (!written) ctx.trace("consent choice not stored: " + written.error);
+  };
+  traced(store->write(kConsentStore, kConsentKey, value, traced));
 }
 
 void HideGDPRMenu(app::AppContext& ctx) { set_shown(ctx, {kMenu}, false); }

@@ -1,0 +1,182 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "desktop/file_store.h"
+#include "desktop/file_write.h"
+#include "desktop/photo_folder.h"
+#include "render/renderer.h"
+
+#include "desktop_fixture.h"
+
+namespace fs = std::filesystem;
+using desktop_test::TempDir;
+
+namespace {
+
+std::set<std::string> names_in(const fs::path& dir) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+  return out;
+}
+
+std::string content_of(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return "";
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs work in a child process that the kernel kills once it has written `bytes` to a file,
+// as a kill or a power cut in the middle of a write would; the child's process id.
+pid_t killed_mid_write(rlim_t bytes, const std::function<void()>& work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit none{0, 0}, limit{bytes, bytes};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::setrlimit(RLIMIT_FSIZE, &limit);  // past it, SIGXFSZ ends the process
+    work();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child was not cut off mid-write";
+  return pid;
+}
+
+rt::Image noise(int w, int h) {
+  rt::Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<size_t>(w) * h);
+  uint32_t x = 12345;
+  for (auto& p : img.pixels) p = (x = x * 1103515245u + 12345u) | 0xff000000u;  // PNG cannot shrink it
+  return img;
+}
+
+}  // namespace
+
+TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
+  TempDir t;
+  desktop::PhotoFolder photos(t.path.string(), render::encode_png);
+  killed_mid_write(20000, [&] { photos.add(noise(100, 100)); });
+  for (const auto& name : names_in(t.path)) EXPECT_NE(name.substr(name.size() - 4), ".png") << name;
+  ASSERT_TRUE(photos.add(noise(100, 100))) << "the next save goes on";
+  EXPECT_EQ(fs::file_size(photos.last_file()), render::encode_png(noise(100, 100)).size());
+  const std::string saved = fs::path(photos.last_file()).filename().string();
+  EXPECT_EQ(names_in(t.path), std::set<std::string>{saved}) << "and removes what the kill left";
+}
+
+// A writer killed mid-write leaves its temporary file; the next writer removes those of
+// writers that no longer run, and none that a running writer may still put in place.
+TEST(DesktopStore, AWriteRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
+  TempDir t;
+  desktop::FileStore store(t.path.string());
+  ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "0"));
+  const pid_t killed = killed_mid_write(4, [&] { store.write("HeroloomGDPR", "consentPicked", "1"); });
+  const std::string dead = std::to_string(killed), live = std::to_string(::getpid());
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const struct {
+    std::string name;
+    bool old;
+    bool removed;
+  } files[] = {
+      {".heroloom." + dead + "-7.tmp", false, true},
+      {".heroloom." + live + "-7.tmp", false, false},  // this process writes nothing now, but could
+      {".heroloom." + live + "-8.tmp", true, true},    // the number went to another process since
+      {"HeroloomGDPR.json." + dead + "-0.tmp", false, true},
+      {"notes.tmp", true, false},
+      {".heroloom.x-7.tmp", true, false},
+  };
+  for (const auto& f : files) {
+    std::ofstream(t.path / f.name) << "{";
+    if (f.old) fs::last_write_time(t.path / f.name, long_ago);
+  }
+  const std::set<std::string> left_by_the_kill = names_in(t.path);
+  ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+  std::set<std::string> expected{"HeroloomGDPR.json"};
+  for (const auto& f : files)
+    if (!f.removed) expected.insert(f.name);
+  EXPECT_EQ(names_in(t.path), expected);
+  EXPECT_EQ(left_by_the_kill.size(), std::size(files) + 2) << "the killed writer left its temporary file";
+  EXPECT_EQ(store.read("HeroloomGDPR", "consentPicked").value, "1");
+}
+
+// The temporary file's name is short, whatever the length of the file it is written for.
+TEST(DesktopFiles, AFileIsReplacedWholeWhateverTheLengthOfItsName) {
+  for (size_t length : {1, 200, 255}) {
+    SCOPED_TRACE(length);
+    TempDir t;
+    const fs::path file = t.path / std::string(length, 'a');
+    std::ofstream(file) << "old";
+    ASSERT_EQ(desktop::replace_file(file.string(), "new", 3, 0600).error, 0);
+    EXPECT_EQ(content_of(file), "new");
+    EXPECT_EQ(names_in(t.path), std::set<std::string>{file.filename().string()});
+  }
+}
+
+// Another process holding the store folder (`flock DIR sleep 60`) never stalls a write: it is
+// kept, read back at once, and written on a later turn once the folder is free, after the
+// wait's bound, or at the end of the run. The last value written is the one stored.
+TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
+  struct Store {
+    TempDir t;
+    double now = 0;
+    desktop::FileStore store{t.path.string(), [this] { return now; }};
+    int held = -1;  // the other process's hold on the folder
+    std::vector<std::string> heard;
+    std::string on_disk() { return content_of(store.file_of("HeroloomGDPR")); }
+    void give_back() {
+      ::close(held);
+      held = -1;
+    }
+    ~Store() {
+      if (held >= 0) ::close(held);
+    }
+  };
+  const struct {
+    const char* name;
+    std::function<void(Store&)> then;
+    const char* stored;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"the folder is given back", [](Store& s) { s.give_back(); }, R"({"consentPicked":"2"})", {""}},
+      {"the folder is held for the whole wait", [](Store& s) { s.now = desktop::kLockWaitMs; }, R"({"consentPicked":"2"})", {""}},
+      {"the store file is then a folder",
+       [](Store& s) {
+         fs::remove(s.store.file_of("HeroloomGDPR"));
+         fs::create_directories(s.store.file_of("HeroloomGDPR"));
+         s.give_back();
+       },
+       "", {"cannot be replaced: Is a directory"}},
+      {"the run ends", [](Store& s) { s.store.finish(); }, R"({"consentPicked":"2"})", {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store s;
+    ASSERT_TRUE(s.store.write("HeroloomGDPR", "consentPicked", "0"));
+    s.held = ::open(s.t.path.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(s.held, LOCK_EX), 0);
+    auto hear = [&s](const rt::Status& written) { s.heard.push_back(written.error); };
+    EXPECT_TRUE(s.store.write("HeroloomGDPR", "consentPicked", "1", hear));
+    EXPECT_TRUE(s.store.write("HeroloomGDPR", "consentPicked", "2", hear));
+    s.now = desktop::kLockWaitMs - 1;
+    s.store.turn();
+    EXPECT_EQ(s.on_disk(), "{\"consentPicked\":\"0\"}\n") << "nothing is written while the folder is held";
+    EXPECT_EQ(s.store.read("HeroloomGDPR", "consentPicked").value, "2");
+    c.then(s);
+    s.store.turn();
+    EXPECT_EQ(s.on_disk(), *c.stored ? std::string(c.stored) + "\n" : "");
+    std::vector<std::string> expected;
+    for (const auto& why : c.heard) expected.push_back(why.empty() ? "" : s.store.file_of("HeroloomGDPR") + ": " + why);
+    EXPECT_EQ(s.heard, expected) << "the last write hears, once";
+  }
+}
