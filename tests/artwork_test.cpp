@@ -120,6 +120,14 @@ std::string many_empty(size_t frames, size_t shapes) {
   return text + "]}]}";
 }
 
+// `n` bare numbers, which no list of the artwork holds: each list is counted before it is read.
+std::string numbers(size_t n) {
+  std::string text;
+  text.reserve(n * 2);
+  for (size_t i = 0; i < n; ++i) text += i ? ",0" : "0";
+  return text;
+}
+
 TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
   const std::string two_lines = "{\"frameRate\":30,\"root\":\"Root\",\n  \"symbols\":[{\"name\":\"Root\",\"frames\":[{}]}]}";
   ASSERT_TRUE(art::load_text(two_lines, "art.json").ok());
@@ -137,6 +145,12 @@ TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
       // Counted over the whole file: Root's one frame is the millionth and first.
       {"a million empty frames", many_empty(1000000, 0), "symbol Big: the artwork would hold more than 1000000 frames"},
       {"a million and one shapes", many_empty(1, 1000001), "symbol Big: the artwork would hold more than 1000000 shapes"},
+      {"a million and one instances",
+       R"({"frameRate":30,"root":"Root","symbols":[{"name":"Root","frames":[{"items":[{"symbol":"Big"}]}]},{"name":"Big","frames":[{"items":[)" +
+           numbers(1000000) + "]}]}]}",
+       "symbol Big: the artwork would hold more than 1000000 instances"},
+      {"a thousand and one sounds", R"({"frameRate":30,"root":"Root","sounds":[)" + numbers(1001) + "]}",
+       "top level: the artwork would hold more than 1000 sounds"},
       {"truncated in a string", two_lines.substr(0, two_lines.size() - 12),
        "not a valid artwork file at line 2, column 29: a string is opened here, but never closed"},
       {"truncated between values", two_lines.substr(0, two_lines.find("\"symbols\"")),
