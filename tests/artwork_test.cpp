@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "artwork/artwork.h"
 
 namespace {
@@ -187,6 +189,42 @@ TEST(ArtworkLoader, LimitsCountWhatBuildingMakes) {
   int depth = 0;
   for (const rt::Clip* c = root.get(); c; c = c->child("N")) ++depth;
   EXPECT_EQ(depth, 21);
+}
+
+// Each frame lists its items bottom to top: a child met for the first time goes just above the
+// highest item its frame has placed before it, and keeps its place on later frames.
+TEST(ArtworkBuilder, ANewcomerStacksAboveWhatItsFrameHasPlacedBeforeIt) {
+  struct Case {
+    std::vector<std::string> frames;  // names bottom to top, "_" for an unnamed item
+    std::string order;
+  };
+  const std::vector<Case> cases = {
+      {{"A B C"}, "A B C"},
+      {{"A B", "A C"}, "A C B"},
+      {{"A B", "C A"}, "C A B"},
+      {{"A", "B", "C"}, "C B A"},
+      {{"A B C", "B D A E"}, "A B D E C"},
+      {{"A B C", "D B E C F"}, "D A B E C F"},
+      {{"A _ B", "_ A"}, "_ A _ B"},
+  };
+  for (const auto& c : cases) {
+    rt::SymbolDef root{rt::SymbolDef::Kind::Clip, "Root", false, {}};
+    for (const std::string& frame : c.frames) {
+      rt::FrameDef f;
+      std::istringstream names(frame);
+      for (std::string n; names >> n;) f.items.push_back({n == "_" ? "" : n, "Leaf"});
+      root.frames.push_back(std::move(f));
+    }
+    rt::ArtworkDef art;
+    art.symbols = {{rt::SymbolDef::Kind::Clip, "Leaf", false, std::vector<rt::FrameDef>(1)}, root};
+    art.root = "Root";
+    art.index();
+    ASSERT_EQ(art::validate(art, "art.json"), "");
+    auto built = art::instantiate_root(art);
+    std::string order;
+    for (const auto& child : built->children()) order += (order.empty() ? "" : " ") + (child->name().empty() ? "_" : child->name());
+    EXPECT_EQ(order, c.order) << ::testing::PrintToString(c.frames);
+  }
 }
 
 TEST(ArtworkLoader, AMissingFileOrAFolderIsAnErrorNotACrash) {
