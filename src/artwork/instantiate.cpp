@@ -26,7 +26,8 @@ struct Child {
 using Newcomers = std::vector<std::pair<size_t, size_t>>;
 
 // Puts a frame's newcomers into the stacking order. Only what stands above the lowest of them
-// moves, so a frame that adds on top costs only its newcomers.
+// moves, so a frame that adds on top costs only its newcomers, and at worst a frame costs its
+// clip's children, which the children's lists of frames cost anyway.
 void stack(std::vector<size_t>& order, std::vector<size_t>& place, const Newcomers& newcomers) {
   if (newcomers.empty()) return;
   const size_t from = newcomers.front().first;
