@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "artwork/artwork.h"
 
 namespace {
@@ -120,6 +122,14 @@ std::string many_empty(size_t frames, size_t shapes) {
   return text + "]}]}";
 }
 
+// `n` bare numbers, which no list of the artwork holds: each list is counted before it is read.
+std::string numbers(size_t n) {
+  std::string text;
+  text.reserve(n * 2);
+  for (size_t i = 0; i < n; ++i) text += i ? ",0" : "0";
+  return text;
+}
+
 TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
   const std::string two_lines = "{\"frameRate\":30,\"root\":\"Root\",\n  \"symbols\":[{\"name\":\"Root\",\"frames\":[{}]}]}";
   ASSERT_TRUE(art::load_text(two_lines, "art.json").ok());
@@ -137,6 +147,12 @@ TEST(ArtworkLoader, DamagedFilesGiveOneLineNamingThePlace) {
       // Counted over the whole file: Root's one frame is the millionth and first.
       {"a million empty frames", many_empty(1000000, 0), "symbol Big: the artwork would hold more than 1000000 frames"},
       {"a million and one shapes", many_empty(1, 1000001), "symbol Big: the artwork would hold more than 1000000 shapes"},
+      {"a million and one instances",
+       R"({"frameRate":30,"root":"Root","symbols":[{"name":"Root","frames":[{"items":[{"symbol":"Big"}]}]},{"name":"Big","frames":[{"items":[)" +
+           numbers(1000000) + "]}]}]}",
+       "symbol Big: the artwork would hold more than 1000000 instances"},
+      {"a thousand and one sounds", R"({"frameRate":30,"root":"Root","sounds":[)" + numbers(1001) + "]}",
+       "top level: the artwork would hold more than 1000 sounds"},
       {"truncated in a string", two_lines.substr(0, two_lines.size() - 12),
        "not a valid artwork file at line 2, column 29: a string is opened here, but never closed"},
       {"truncated between values", two_lines.substr(0, two_lines.find("\"symbols\"")),
@@ -173,6 +189,42 @@ TEST(ArtworkLoader, LimitsCountWhatBuildingMakes) {
   int depth = 0;
   for (const rt::Clip* c = root.get(); c; c = c->child("N")) ++depth;
   EXPECT_EQ(depth, 21);
+}
+
+// Each frame lists its items bottom to top: a child met for the first time goes just above the
+// highest item its frame has placed before it, and keeps its place on later frames.
+TEST(ArtworkBuilder, ANewcomerStacksAboveWhatItsFrameHasPlacedBeforeIt) {
+  struct Case {
+    std::vector<std::string> frames;  // names bottom to top, "_" for an unnamed item
+    std::string order;
+  };
+  const std::vector<Case> cases = {
+      {{"A B C"}, "A B C"},
+      {{"A B", "A C"}, "A C B"},
+      {{"A B", "C A"}, "C A B"},
+      {{"A", "B", "C"}, "C B A"},
+      {{"A B C", "B D A E"}, "A B D E C"},
+      {{"A B C", "D B E C F"}, "D A B E C F"},
+      {{"A _ B", "_ A"}, "_ A _ B"},
+  };
+  for (const auto& c : cases) {
+    rt::SymbolDef root{rt::SymbolDef::Kind::Clip, "Root", false, {}};
+    for (const std::string& frame : c.frames) {
+      rt::FrameDef f;
+      std::istringstream names(frame);
+      for (std::string n; names >> n;) f.items.push_back({n == "_" ? "" : n, "Leaf"});
+      root.frames.push_back(std::move(f));
+    }
+    rt::ArtworkDef art;
+    art.symbols = {{rt::SymbolDef::Kind::Clip, "Leaf", false, std::vector<rt::FrameDef>(1)}, root};
+    art.root = "Root";
+    art.index();
+    ASSERT_EQ(art::validate(art, "art.json"), "");
+    auto built = art::instantiate_root(art);
+    std::string order;
+    for (const auto& child : built->children()) order += (order.empty() ? "" : " ") + (child->name().empty() ? "_" : child->name());
+    EXPECT_EQ(order, c.order) << ::testing::PrintToString(c.frames);
+  }
 }
 
 TEST(ArtworkLoader, AMissingFileOrAFolderIsAnErrorNotACrash) {

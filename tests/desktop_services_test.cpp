@@ -23,9 +23,11 @@
 #include "desktop/permission.h"
 #include "desktop/photo_folder.h"
 #include "desktop/settings.h"
+#include "desktop/sound_load.h"
 #include "render/renderer.h"
 #include "runtime/doubles.h"
 #include "runtime/file_read.h"
+#include "shell/sound.h"
 
 #include "desktop_fixture.h"
 
@@ -564,6 +566,129 @@ TEST(DesktopSound, PlaysWaitForAMixerThatIsStillToCome) {
   m.log.clear();
   none.commit();
   EXPECT_TRUE(m.log.empty());
+}
+
+namespace {
+
+std::string le(uint32_t v, int width) {
+  std::string out;
+  for (int i = 0; i < width; ++i) out += static_cast<char>(v >> (8 * i) & 0xff);
+  return out;
+}
+
+// A RIFF chunk; `length` is what its header claims, by default its body's size. An odd body is padded.
+std::string chunk(const std::string& id, const std::string& body, uint32_t length = UINT32_MAX) {
+  return id + le(length == UINT32_MAX ? static_cast<uint32_t>(body.size()) : length, 4) + body + std::string(body.size() % 2, '\0');
+}
+
+std::string format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
+  return chunk("fmt ", le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * channels * bits / 8, 4) + le(channels * bits / 8, 2) + le(bits, 2));
+}
+
+std::string riff(const std::string& chunks) { return "RIFF" + le(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+
+// `bytes` of silence, encoded as `tag` says (1 PCM, 2 ADPCM).
+std::string wav(uint32_t rate, uint16_t channels, uint16_t bits, size_t bytes, uint16_t tag = 1) {
+  return riff(format(tag, channels, rate, bits) + chunk("data", std::string(bytes, '\0')));
+}
+
+}  // namespace
+
+// The mixer at 44,100 Hz, 16-bit stereo: 4 bytes a frame.
+TEST(DesktopSoundFiles, TheDecodedSizeComesFromTheHeaderBeforeAnythingIsDecoded) {
+  const desktop::AudioFormat mixer{44100, 2, 2};
+  struct Case {
+    const char* what;
+    std::string wav;
+    uint64_t size;  // 0: not a WAV file
+  };
+  const std::vector<Case> cases = {
+      {"16-bit mono at 22,050 Hz", wav(22050, 1, 16, 2000), 1000 * 2 * 4},
+      {"8-bit mono at 1 kHz, rounded up to whole frames", wav(1000, 1, 8, 2 << 20), 92484404ull * 4},
+      {"4-bit ADPCM stereo", wav(44100, 2, 4, 1024, 2), 1024 * 4},
+      {"data the file's end cuts off", riff(format(1, 1, 44100, 16) + chunk("data", std::string(1000, '\0'), 4000)), 500 * 4},
+      {"other chunks first, an odd one padded", riff(chunk("LIST", "abc") + format(1, 1, 44100, 16) + chunk("data", std::string(100, '\0'))), 50 * 4},
+      {"no RIFF header", "WAVE" + format(1, 1, 44100, 16) + chunk("data", std::string(100, '\0')), 50 * 4},
+      {"an Ogg file", "OggS" + std::string(100, '\0'), 0},
+      {"a RIFF file of another form", "RIFF" + le(4, 4) + "AVI ", 0},
+      {"cut off inside its header", "RIFF", 0},
+      {"empty", "", 0},
+      {"no data", riff(format(1, 1, 44100, 16)), 0},
+      {"data before the format", riff(chunk("data", std::string(100, '\0')) + format(1, 1, 44100, 16)), 0},
+      {"no channels", wav(44100, 0, 16, 100), 0},
+      {"no rate", wav(0, 1, 16, 100), 0},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    const std::optional<uint64_t> size = desktop::decoded_size(c.wav, mixer, why);
+    EXPECT_EQ(size.value_or(0), c.size) << c.what;
+    if (!c.size) {
+      EXPECT_EQ(why, "not a WAV file") << c.what;
+    }
+  }
+}
+
+namespace {
+
+// A mixer that records what it is asked to decode and share.
+struct FakeDecoder : desktop::SoundDecoder {
+  std::string undecodable;  // the sound it cannot decode
+  std::vector<std::string> log;
+  desktop::AudioFormat format() const override { return {44100, 2, 2}; }
+  bool decode(const std::string& name, const std::string&, std::string& why) override {
+    if (name == undecodable) {
+      why = "cannot decode";
+      return false;
+    }
+    log.push_back("decode " + name);
+    return true;
+  }
+  void share(const std::string& name, const std::string& decoded) override { log.push_back("share " + name + " " + decoded); }
+};
+
+}  // namespace
+
+// Only the click and the music are loaded, each file once, and together they stay within the bound
+// of decoded sound; whatever stays silent says so in one line naming its file.
+TEST(DesktopSoundFiles, OnlyThePlayedSoundsAreDecodedEachFileOnceWithinOneBound) {
+  const std::string click = shell::kClickSound, music = shell::kMusicSound;
+  const std::string small = wav(22050, 1, 16, 2000);
+  const std::string loud = wav(1000, 1, 8, 2 << 20);  // 353 MiB decoded
+  const std::string half = wav(1000, 1, 8, 891646);   // 150 MiB decoded
+  struct Case {
+    const char* what;
+    std::vector<rt::SoundDef> sounds;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> decoded, silent;
+    std::string undecodable = "";
+  };
+  std::vector<rt::SoundDef> ten = {{click, "one.wav"}, {music, "one.wav"}};
+  for (int i = 0; i < 8; ++i) ten.push_back({"extra" + std::to_string(i), "one.wav"});
+  const std::string too_much = ": the sounds decoded would take more than 256 MiB";
+  const std::vector<Case> cases = {
+      {"ten entries naming one file", ten, {{"one.wav", small}}, {"decode " + click, "share " + music + " " + click}, {}},
+      {"sounds nothing plays", {{"extra", "missing.wav"}, {click, "click.wav"}, {"extra2", "loud.wav"}}, {{"click.wav", small}, {"loud.wav", loud}},
+       {"decode " + click}, {}},
+      {"a name given twice", {{click, "missing.wav"}, {click, "click.wav"}}, {{"click.wav", small}}, {"decode " + click}, {}},
+      {"one sound past the bound", {{click, "click.wav"}, {music, "loud.wav"}}, {{"click.wav", small}, {"loud.wav", loud}}, {"decode " + click},
+       {"loud.wav" + too_much}},
+      {"two past it together", {{click, "a.wav"}, {music, "b.wav"}}, {{"a.wav", half}, {"b.wav", half}}, {"decode " + click}, {"b.wav" + too_much}},
+      {"unreadable and not WAV", {{click, "missing.wav"}, {music, "song.ogg"}}, {{"song.ogg", "OggS" + std::string(100, '\0')}}, {},
+       {"missing.wav: cannot be read: No such file or directory", "song.ogg: not a WAV file"}},
+      {"undecodable, once for its file", {{click, "one.wav"}, {music, "one.wav"}}, {{"one.wav", small}}, {}, {"one.wav: cannot decode"}, click},
+  };
+  for (const auto& c : cases) {
+    TempDir t;
+    for (const auto& [name, bytes] : c.files) std::ofstream(t.path / name, std::ios::binary) << bytes;
+    FakeDecoder decoder;
+    decoder.undecodable = c.undecodable;
+    std::vector<std::string> silent;
+    desktop::load_sounds(c.sounds, {click, music}, t.path.string(), decoder, [&](const std::string& file, const std::string& why) {
+      silent.push_back(fs::path(file).lexically_relative(t.path).string() + ": " + why);
+    });
+    EXPECT_EQ(decoder.log, c.decoded) << c.what;
+    EXPECT_EQ(silent, c.silent) << c.what;
+  }
 }
 
 TEST(DesktopPermission, GrantedOnTheNextTurnNeverInsideTheRequest) {

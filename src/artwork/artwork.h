@@ -19,7 +19,7 @@ struct Result {
 
 // Reads and checks an artwork file. Every problem ends the load with one message that
 // names the file and the place in it. Anything but a regular file is refused unread, and so is
-// a file larger than the bound (the shipped artwork is about 3.3 MB).
+// a file larger than the bound, 64 MiB.
 constexpr size_t kArtworkFileLimit = size_t{64} << 20;
 Result<rt::ArtworkDef> load_file(const std::string& path);
 Result<rt::ArtworkDef> load_text(const std::string& text, const std::string& name_for_errors);

@@ -56,35 +56,39 @@ uint32_t colour(element e, const char* key, const std::string& where) {
   return static_cast<uint32_t>(d);
 }
 
-// Far above the shipped artwork (7,369 frames, 18,909 shapes), and low enough that a damaged
-// file cannot make the loader build hundreds of megabytes of empty frames or shapes. Each list is
-// counted before it is read, so the file is refused before anything of it is built.
+// Far above what an artwork needs, and low enough that a damaged file cannot make the loader build
+// hundreds of megabytes of empty frames, shapes or instances. Each list is counted before it is
+// read, so the file is refused before anything of it is built.
 constexpr uint64_t kMaxFrames = 1000000;
 constexpr uint64_t kMaxShapes = 1000000;
+constexpr uint64_t kMaxInstances = 1000000;
+// The app plays two of the sounds; the list is bounded like every other.
+constexpr uint64_t kMaxSounds = 1000;
 
 // A running count over the whole file, with its bound.
 struct Tally {
   const char* what;
   uint64_t most, seen = 0;
-  void add(size_t n, const std::string& symbol) {
+  // `owner` says whose list it is: a symbol's, or the top level's.
+  void add(size_t n, const std::string& owner) {
     seen += n;
-    if (seen > most) throw BadField{"symbol " + symbol + ": the artwork would hold more than " + std::to_string(most) + " " + what};
+    if (seen > most) throw BadField{owner + ": the artwork would hold more than " + std::to_string(most) + " " + what};
   }
 };
 
 struct Tallies {
-  std::string symbol;  // the one being read
-  Tally frames{"frames", kMaxFrames}, shapes{"shapes", kMaxShapes};
+  std::string owner;  // "symbol NAME", the one being read
+  Tally frames{"frames", kMaxFrames}, shapes{"shapes", kMaxShapes}, instances{"instances", kMaxInstances};
 };
 
 std::vector<element> array(element e, const char* key, const std::string& where, bool required, Tally* tally = nullptr,
-                           const std::string& symbol = {}) {
+                           const std::string& owner = {}) {
   auto v = e[key];
   std::vector<element> out;
   if (v.error() == simdjson::NO_SUCH_FIELD && !required) return out;
   simdjson::dom::array a;
   if (v.get(a)) throw BadField{where + ": '" + key + "' must be a list"};
-  if (tally) tally->add(a.size(), symbol);
+  if (tally) tally->add(a.size(), owner);
   out.reserve(a.size());
   for (element x : a) out.push_back(x);
   return out;
@@ -156,10 +160,10 @@ rt::FrameDef read_frame(element e, const std::string& where, Tallies& tallies) {
   rt::FrameDef f;
   if (!e.is_object()) throw BadField{where + ": a frame must be an object"};
   size_t i = 0;
-  for (element s : array(e, "shapes", where, false, &tallies.shapes, tallies.symbol))
+  for (element s : array(e, "shapes", where, false, &tallies.shapes, tallies.owner))
     f.shapes.push_back(read_shape(s, where + ".shapes[" + std::to_string(i++) + "]"));
   i = 0;
-  for (element it : array(e, "items", where, false)) {
+  for (element it : array(e, "items", where, false, &tallies.instances, tallies.owner)) {
     std::string w = where + ".items[" + std::to_string(i++) + "]";
     if (!it.is_object()) throw BadField{w + ": an item must be an object"};
     rt::Placement p;
@@ -201,7 +205,8 @@ Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const 
     if (art.frame_rate <= 0 || art.frame_rate > 240) throw BadField{"top level: 'frameRate' must be between 0 and 240"};
     art.root = str(doc, "root", "top level");
     size_t i = 0;
-    for (element s : array(doc, "sounds", "top level", false)) {
+    Tally sounds{"sounds", kMaxSounds};
+    for (element s : array(doc, "sounds", "top level", false, &sounds, "top level")) {
       std::string w = "sounds[" + std::to_string(i++) + "]";
       art.sounds.push_back({str(s, "name", w), str(s, "file", w)});
     }
@@ -216,9 +221,9 @@ Result<rt::ArtworkDef> load_padded(const simdjson::padded_string& padded, const 
       if (kind == "button") sym.kind = rt::SymbolDef::Kind::Button;
       else if (!kind.empty() && kind != "clip") throw BadField{w + ": 'kind' must be clip or button"};
       sym.takes_taps = flag(s, "taps", w, false);
-      tallies.symbol = sym.name;
+      tallies.owner = "symbol " + sym.name;
       size_t k = 0;
-      for (element f : array(s, "frames", w, true, &tallies.frames, tallies.symbol))
+      for (element f : array(s, "frames", w, true, &tallies.frames, tallies.owner))
         sym.frames.push_back(read_frame(f, w + " frame " + std::to_string(++k), tallies));
       art.symbols.push_back(std::move(sym));
     }

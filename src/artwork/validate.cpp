@@ -10,13 +10,13 @@ namespace art {
 
 namespace {
 
-// Far above the shipped artwork (5 levels, 1,666 clips), and low enough that a damaged file can
-// neither run the tree's recursive walks (drawing, hit tests) off the stack nor build a tree
-// larger than the app itself (about 45 MB at 100,000 clips).
+// Far above what an artwork needs, and low enough that a damaged file can neither run the tree's
+// recursive walks (drawing, hit tests) off the stack nor build a tree larger than the app itself
+// (about 45 MB at 100,000 clips).
 constexpr int kMaxNesting = 64;
 constexpr uint64_t kMaxClips = 100000;
 // Each clip keeps, for each child, on which of its frames the child is present: the tree's
-// children times their parents' frames (the shipped artwork: about 15,000), a few bits each.
+// children times their parents' frames, a few bits each.
 constexpr uint64_t kMaxChildFrames = 10000000;
 
 // For each symbol, the symbols of the clips building it makes directly: a named instance once

@@ -20,7 +20,7 @@ class Mixer {
 };
 
 // The bytes of a sound file, read whole for a mixer to decode from memory; anything but a regular
-// file, or one larger than the bound (the shipped music is about 1.4 MB), is refused unread.
+// file, or one larger than the bound, 64 MiB, is refused unread.
 constexpr size_t kSoundFileLimit = size_t{64} << 20;
 rt::FileFault read_sound_file(const std::string& path, std::string& bytes);
 

@@ -17,6 +17,7 @@
 #include "desktop/permission.h"
 #include "desktop/photo_folder.h"
 #include "desktop/settings.h"
+#include "desktop/sound_load.h"
 #include "host/loop.h"
 #include "host/sdl_mixer.h"
 #include "host/start_failure.h"
@@ -24,6 +25,7 @@
 #include "render/renderer.h"
 #include "runtime/doubles.h"
 #include "shell/links.h"
+#include "shell/sound.h"
 
 namespace {
 
@@ -112,10 +114,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "heroloom: no sound: %s\n", why.c_str());
       mixer.reset();
     } else {
-      for (const auto& s : def->sounds) {
-        std::string file = (std::filesystem::path(asset_dir) / s.file).string();
-        if (!mixer->load(s.name, file, why)) std::fprintf(stderr, "heroloom: cannot load the sound %s: %s\n", file.c_str(), why.c_str());
-      }
+      desktop::load_sounds(def->sounds, {shell::kClickSound, shell::kMusicSound}, asset_dir, *mixer,
+                           [](const std::string& file, const std::string& why) {
+                             std::fprintf(stderr, "heroloom: cannot load the sound %s: %s\n", file.c_str(), why.c_str());
+                           });
     }
     sound.attach(mixer.get());
   };

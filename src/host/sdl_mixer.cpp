@@ -7,7 +7,7 @@ namespace host {
 SdlMixer::~SdlMixer() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (Mix_Chunk* chunk : decoded_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -27,23 +27,26 @@ bool SdlMixer::open(std::string& error) {
   return true;
 }
 
-bool SdlMixer::load(const std::string& name, const std::string& file, std::string& error) {
-  if (!open_) return false;
-  // Read here, not by the mixer, so that a pipe or a device in the file's place is refused
-  // instead of waited on or read without end.
-  std::string bytes;
-  if (rt::FileFault fault = desktop::read_sound_file(file, bytes)) {
-    error = fault.why;
-    return false;
-  }
+desktop::AudioFormat SdlMixer::format() const {
+  int rate = 0, channels = 0;
+  Uint16 samples = 0;
+  Mix_QuerySpec(&rate, &samples, &channels);
+  return {rate, channels, SDL_AUDIO_BITSIZE(samples) / 8};
+}
+
+bool SdlMixer::decode(const std::string& name, const std::string& bytes, std::string& why) {
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) {
-    error = Mix_GetError();
+    why = Mix_GetError();
     return false;
   }
-  if (auto it = chunks_.find(name); it != chunks_.end()) Mix_FreeChunk(it->second);
+  decoded_.push_back(chunk);
   chunks_[name] = chunk;
   return true;
+}
+
+void SdlMixer::share(const std::string& name, const std::string& decoded) {
+  if (auto it = chunks_.find(decoded); it != chunks_.end()) chunks_[name] = it->second;
 }
 
 void SdlMixer::set_volume(int channel, double volume) {

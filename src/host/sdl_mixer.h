@@ -4,20 +4,23 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "desktop/channel_sound.h"
+#include "desktop/sound_load.h"
 
 namespace host {
 
 // SDL2_mixer's channels, with the artwork's sounds loaded as chunks.
-class SdlMixer : public desktop::Mixer {
+class SdlMixer : public desktop::Mixer, public desktop::SoundDecoder {
  public:
   static constexpr int kChannels = 16;
   ~SdlMixer() override;
   // Opens the audio device; false (with the reason in error) when there is none.
   bool open(std::string& error);
-  // Loads one sound; false (with the reason) when the file cannot be read.
-  bool load(const std::string& name, const std::string& file, std::string& error);
+  desktop::AudioFormat format() const override;
+  bool decode(const std::string& name, const std::string& bytes, std::string& why) override;
+  void share(const std::string& name, const std::string& decoded) override;
 
   int channels() const override { return open_ ? kChannels : 0; }
   bool busy(int channel) const override { return Mix_Playing(channel) != 0; }
@@ -27,7 +30,8 @@ class SdlMixer : public desktop::Mixer {
 
  private:
   bool open_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Chunk*> chunks_;  // by sound name; several names may share one
+  std::vector<Mix_Chunk*> decoded_;            // each chunk once, to be freed
 };
 
 }  // namespace host
