@@ -26,6 +26,8 @@ const LeftOut kLeftOut[] = {
     {"Settingboxes", "areyousurebox"}, {"Settingboxes", "dialogBox"}, {"Settingboxes", "GDPR_Menu"},
 };
 
+void PrintTo(const LeftOut& gone, std::ostream* os) { *os << gone.holder << " without " << gone.name; }
+
 const rt::ArtworkDef& shipped() {
   auto art = drive::Harness::artwork(drive::Harness::default_artwork_path());
   EXPECT_TRUE(art.ok()) << art.error;
