@@ -129,7 +129,8 @@ TEST(ShellOverlay, AShownBoxTakesTheTapsAroundItThatItShouldAndKeepsItsSizeAndPl
 }
 
 // The settings buttons show above the settings box's backdrop, where they stand in each
-// layout, and a tap on the one shown hides the box with one click.
+// layout, and a tap on the one shown hides the box with one click; a box over the settings
+// box covers them as it covers everything else.
 TEST(ShellOverlay, TheSettingsButtonsStayInSightAndInReachOverTheSettingsBox) {
   for (const Window& win : kWindows) {
     SCOPED_TRACE(testing::Message() << win.w << " x " << win.h);
@@ -150,6 +151,9 @@ TEST(ShellOverlay, TheSettingsButtonsStayInSightAndInReachOverTheSettingsBox) {
     EXPECT_FALSE(h->visible("Settingboxes.Settingbox"));
     const auto after = shell_test::sounds_since(*h, from);
     EXPECT_EQ(std::ranges::count_if(after, [](const std::string& e) { return starts_with(e, "play _1Mainbuttons"); }), 1);
+    ASSERT_EQ(h->tap(shown), "");
+    h->find("Settingboxes.areyousurebox")->set_visible(true);
+    EXPECT_TRUE(starts_with(h->tap(shown), "covered by Settingboxes.areyousurebox"));
   }
 }
 

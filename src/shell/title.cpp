@@ -2,7 +2,6 @@
 
 #include "panels/characters.h"
 #include "panels/common/page_scripts.h"
-
 #include "shell/adverts.h"
 #include "shell/consent.h"
 #include "shell/container.h"
