@@ -202,13 +202,17 @@ TEST(Labels, NameRowsWinAndVariantsGetTheirNumber) {
   EXPECT_EQ(labels::button_label(panels::cat(), panels::make_row("Catweapon2button1", panels::Kind::Swap)), "Swap item B");
 }
 
-TEST(Labels, TheToolbarsSayWhatTheirButtonsDo) {
+// The bars' words hold for every character, and the colour panel's random buttons name the
+// grid each one fills, not a direction.
+TEST(Labels, TheBarsAndTheRandomColourButtonsSayWhatTheyDo) {
   const struct {
     const char* button;
     const char* words;
   } cases[] = {{"Randomitembutton", "Random items"},          {"Randomcolorbutton", "Random colours"},
                {"Settingbutton", "Settings"},                 {"Randomitembuttonlandscape", "Random items"},
-               {"Randomcolorbuttonlandscape", "Random colours"}, {"Settingbuttonlandscape", "Settings"}};
+               {"Randomcolorbuttonlandscape", "Random colours"}, {"Settingbuttonlandscape", "Settings"},
+               {"Panelsbutton1", "Basics"},                   {"Panelsbuttonlandscape1", "Basics"},
+               {"Randomcolor1", "Random main colour"},        {"Randomcolor2", "Random second colour"}};
   for (const auto& c : cases) {
     const rt::SymbolDef* b = artwork().find(c.button);
     ASSERT_NE(b, nullptr) << c.button;

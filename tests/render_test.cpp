@@ -166,6 +166,53 @@ TEST(Render, RedrawingOnlyWhatChangedGivesTheSamePictureAsAFullDraw) {
   cairo_surface_destroy(screen);
 }
 
+// Clips lifted over a cover draw above it where they stand, and every change to them, to what
+// holds them or to the cover redraws as a full draw would.
+TEST(Render, ClipsLiftedOverACoverDrawAboveItAndRedrawLikeAFullDraw) {
+  Scene s;
+  const int w = 300, h = 300;
+  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  render::ScreenPainter painter;
+  painter.paint(screen, *s.root);
+  rt::Clip& cover = s.at("Top");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::tuple<int, int, uint32_t>> pixels = {};
+  } steps[] = {
+      {"cover", [&] {
+         cover.set_x(200);
+         cover.set_y(200);
+         cover.set_colour({0, 0, 0, 1, 0, 0, 0, 0});
+         s.at("G.Second").set_x(190);  // under the cover, at 210, 210
+         s.at("G.Second").set_y(190);
+       }, {{225, 225, 0xff000000}}},
+      {"lift", [&] {
+         cover.lift(s.at("B"));
+         cover.lift(s.at("G.Second"));
+       }, {{225, 225, 0xffffffff}, {205, 205, 0xff000000}}},
+      {"lifted look", [&] { s.at("B").set_button_state(rt::Clip::ButtonState::Down); }, {{45, 165, 0xff999999}}},
+      {"move lifted", [&] { s.at("B").set_x(50); }},
+      // Far from the cover, and under the paged clip, which it now draws over.
+      {"move what holds a lifted clip", [&] {
+         s.at("G").set_x(-40);
+         s.at("G").set_y(-165);
+       }, {{165, 45, 0xffffffff}}},
+      {"hide the cover", [&] { cover.set_visible(false); }, {{165, 45, 0xff3366cc}}},
+      {"show the cover", [&] { cover.set_visible(true); }, {{165, 45, 0xffffffff}}},
+      {"hide what holds a lifted clip", [&] { s.at("G").set_visible(false); }, {{165, 45, 0xff3366cc}}},
+      {"show it again", [&] { s.at("G").set_visible(true); }, {{165, 45, 0xffffffff}}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    painter.paint(screen, *s.root);
+    const rt::Image now = picture_of(screen);
+    EXPECT_EQ(differing(now, full_picture(*s.root, w, h)), 0) << step.what;
+    for (auto [x, y, want] : step.pixels) EXPECT_EQ(now.at(x, y), want) << step.what << " at " << x << ", " << y;
+  }
+  cairo_surface_destroy(screen);
+}
+
 TEST(Render, TheRealArtworkRedrawsLikeAFullDrawThroughManyChanges) {
   auto made = drive::Harness::create({.width = 1080, .height = 1920});
   ASSERT_TRUE(made.ok()) << made.error;

@@ -225,6 +225,36 @@ TEST(Runtime, TapsGoToTheTopmostThingThatTakesThem) {
   EXPECT_EQ(a, 2);
 }
 
+// A clip lifted over a cover takes the taps there where it stands, wherever it moves, while
+// both are on screen; what lies above the cover still covers it.
+TEST(Runtime, AClipLiftedOverACoverTakesTapsThroughIt) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip& a = *f.at("P").child("A");
+  rt::Clip &cover = f.at("L1"), &above = f.at("L2");
+  cover.set_x(0);
+  cover.set_y(0);
+  cover.set_scale(10);
+  cover.set_takes_taps(true);
+  cover.lift(a);
+  EXPECT_EQ(f.stage.hit_test({5, 5}), &a);
+  EXPECT_EQ(f.stage.hit_test({15, 5}), &cover);
+  f.at("P").set_x(100);
+  EXPECT_EQ(f.stage.hit_test({105, 5}), &a);
+  EXPECT_EQ(f.stage.hit_test({5, 5}), &cover);
+  above.set_x(100);
+  above.set_y(0);
+  above.set_takes_taps(true);
+  EXPECT_EQ(f.stage.hit_test({105, 5}), &above);
+  above.set_visible(false);
+  f.at("P").set_visible(false);
+  EXPECT_EQ(f.stage.hit_test({105, 5}), &cover);
+  f.at("P").set_visible(true);
+  EXPECT_EQ(f.stage.hit_test({105, 5}), &a);
+  f.at("P").set_children_take_taps(false);  // nor where it stands
+  EXPECT_EQ(f.stage.hit_test({105, 5}), &cover);
+}
+
 // A mouse pointer stays where it was let go and hovers there; a finger lifts away.
 TEST(Runtime, ButtonsShowTheLookOfWhereThePointerIsAfterAPress) {
   using State = rt::Clip::ButtonState;

@@ -1,5 +1,6 @@
-// A shown overlay box keeps every tap from what lies behind it, in every window shape, and
-// measures and stands as it always has.
+// A shown overlay box that asks for a choice keeps every tap from what lies behind it, but for
+// the controls that close it, in every window shape; the permission dialog leaves the app in
+// reach around it. Every box measures and stands as it always has.
 #include <tuple>
 
 #include "drive/protocol.h"
@@ -20,23 +21,31 @@ const Window kWindows[] = {
     {300, 4000, 44.999999999999986, 1861.2894736842104, 210.00000000000003, 277.42105263157896},
 };
 
+const std::vector<std::string> kSettingButtons = {"Panels3.Settingbutton", "Panels3landscape.Settingbuttonlandscape"};
+
 struct Box {
   const char* path;
   double w, h;  // unscaled, as the layout pass measures it
   bool over_the_title;  // else over the editing screen
+  bool backdrop;
+  std::vector<std::string> above;  // controls behind it that stay in reach
 };
 const Box kBoxes[] = {
-    {"Settingboxes.Settingbox", 760, 1004, false},
-    {"Settingboxes.areyousurebox", 704, 524, false},
-    {"Settingboxes.dialogBox", 704, 484, false},
-    {"Settingboxes.GDPR_Menu", 724, 764, true},
+    {"Settingboxes.Settingbox", 760, 1004, false, true, kSettingButtons},
+    {"Settingboxes.areyousurebox", 704, 524, false, true, {}},
+    {"Settingboxes.dialogBox", 704, 484, false, false, {}},
+    {"Settingboxes.GDPR_Menu", 724, 764, true, true, {}},
 };
 
-// Controls that lie behind the boxes: each, where it is on screen, must not take a tap.
+// Controls that lie behind the boxes, each where it is on screen.
 const char* const kBehind[] = {"Playgame1", "Playgame2", "Playgame6", "Linkbutton2", "privacyPolicyInGame_Btn",
                                "Panels1.Panelsbutton1", "Panels1landscape.Panelsbuttonlandscape5", "Panels2.Nextbutton",
                                "Panels2.Gotocolors", "Panels3.Randomcolorbutton", "Panels3.Settingbutton",
-                               "Panels3landscape.Clearbuttonlandscape", "Panels3landscape.Savepicbuttonlandscape"};
+                               "Panels3landscape.Settingbuttonlandscape", "Panels3landscape.Clearbuttonlandscape",
+                               "Panels3landscape.Savepicbuttonlandscape"};
+
+rt::Point centre_of(const rt::Rect& b) { return {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2}; }
+bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 // Everything a tap could change, on screen and outside the app.
 using Look = std::tuple<int, bool, double, double, double, double, double, rt::ColourTransform>;
@@ -56,7 +65,7 @@ State state_of(drive::Harness& h) {
   return s;
 }
 
-TEST(ShellOverlay, AShownBoxTakesEveryTapAroundItAndKeepsItsSizeAndPlace) {
+TEST(ShellOverlay, AShownBoxTakesTheTapsAroundItThatItShouldAndKeepsItsSizeAndPlace) {
   for (const Window& win : kWindows) {
     for (const Box& box : kBoxes) {
       SCOPED_TRACE(testing::Message() << box.path << " at " << win.w << " x " << win.h);
@@ -93,17 +102,58 @@ TEST(ShellOverlay, AShownBoxTakesEveryTapAroundItAndKeepsItsSizeAndPlace) {
       drive::Protocol driver(*h);
       for (const rt::Point& p : points) {
         SCOPED_TRACE(testing::Message() << "tap at " << p.x << ", " << p.y);
-        EXPECT_EQ(h->path_of(h->stage().hit_test(p)), std::string(box.path) + ".backdrop");
+        const std::string hit = h->path_of(h->stage().hit_test(p));
+        if (!box.backdrop) {
+          EXPECT_FALSE(starts_with(hit, box.path)) << hit;
+          continue;
+        }
+        EXPECT_EQ(hit, std::string(box.path) + ".backdrop");
         const State before = state_of(*h);
         EXPECT_EQ(driver.run("tapat " + rt::format_number(p.x) + " " + rt::format_number(p.y)), std::vector<std::string>{});
         EXPECT_TRUE(state_of(*h) == before) << "something changed";
       }
       for (const char* behind : kBehind) {
-        const std::string answer = h->tap(behind);
-        if (answer == "hidden" || answer == "absent") continue;
-        EXPECT_EQ(answer.rfind("covered by " + std::string(box.path), 0), 0u) << behind << ": " << answer;
+        const rt::Clip* c = h->find(behind);
+        if (!c || !c->on_screen()) continue;
+        const rt::Point centre = centre_of(c->global_bounds());
+        const std::string hit = h->path_of(h->stage().hit_test(centre));
+        if (std::ranges::find(box.above, behind) != box.above.end())
+          EXPECT_EQ(hit, behind);
+        else if (box.backdrop || b.contains(centre))
+          EXPECT_TRUE(starts_with(hit, box.path)) << behind << ": " << hit;
+        else
+          EXPECT_FALSE(starts_with(hit, box.path)) << behind << ": " << hit;
       }
     }
+  }
+}
+
+// The settings buttons show above the settings box's backdrop, where they stand in each
+// layout, and a tap on the one shown hides the box with one click; a box over the settings
+// box covers them as it covers everything else.
+TEST(ShellOverlay, TheSettingsButtonsStayInSightAndInReachOverTheSettingsBox) {
+  for (const Window& win : kWindows) {
+    SCOPED_TRACE(testing::Message() << win.w << " x " << win.h);
+    auto h = shell_test::boot({.width = win.w, .height = win.h});
+    ASSERT_TRUE(h);
+    h->advance(300);
+    ASSERT_EQ(h->tap("Playgame1"), "");
+    const std::string& shown = h->visible("Panels3") ? kSettingButtons[0] : kSettingButtons[1];
+    const rt::Rect b = h->find(shown)->global_bounds();
+    const int fx = int(b.x0) + 6, fy = int(centre_of(b).y);  // on the button's face, clear of its label
+    auto face = [&] { return render::CairoCapture().capture(h->root(), win.w, win.h).at(fx, fy); };
+    const uint32_t look = face();
+    ASSERT_EQ(h->tap(shown), "");
+    ASSERT_TRUE(h->visible("Settingboxes.Settingbox"));
+    EXPECT_EQ(face(), look) << "not dimmed";
+    const size_t from = h->sound.events.size();
+    ASSERT_EQ(h->tap(shown), "");
+    EXPECT_FALSE(h->visible("Settingboxes.Settingbox"));
+    const auto after = shell_test::sounds_since(*h, from);
+    EXPECT_EQ(std::ranges::count_if(after, [](const std::string& e) { return starts_with(e, "play _1Mainbuttons"); }), 1);
+    ASSERT_EQ(h->tap(shown), "");
+    h->find("Settingboxes.areyousurebox")->set_visible(true);
+    EXPECT_TRUE(starts_with(h->tap(shown), "covered by Settingboxes.areyousurebox"));
   }
 }
 

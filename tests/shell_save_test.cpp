@@ -192,16 +192,24 @@ TEST(Saving, RefusedThenGrantedAsksOnceMoreAndTakesOnePicture) {
   }
 }
 
-TEST(Saving, ARefusalAgainShowsTheDialogAgain) {
-  auto h = editing(1080, 1920, &panels::noble());
-  ASSERT_TRUE(h);
-  h->permission.mode = rt::ScriptedPermission::Mode::Refuse;
-  save(*h);
-  rt::dispatch_event(clip(*h, "Settingboxes.dialogBox.okaybtn"), "press");
-  h->advance(0);
-  EXPECT_TRUE(clip(*h, "Settingboxes.dialogBox").visible());
-  EXPECT_EQ(h->permission.requests.size(), 2u);
-  EXPECT_TRUE(h->photos.pictures.empty());
+// A refusal that lasts brings the dialog back at every OK, and the app stays in use around it.
+TEST(Saving, ARefusalAgainShowsTheDialogAgainAndLeavesTheAppInUse) {
+  for (auto [W, H] : {std::pair{1080, 1920}, {1920, 1080}, {1536, 2048}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = editing(W, H, &panels::noble());
+    ASSERT_TRUE(h);
+    h->permission.mode = rt::ScriptedPermission::Mode::Refuse;
+    save(*h);
+    ASSERT_EQ(h->tap("Settingboxes.dialogBox.okaybtn", true), "");
+    h->advance(0);
+    EXPECT_TRUE(clip(*h, "Settingboxes.dialogBox").visible());
+    EXPECT_EQ(h->permission.requests.size(), 2u);
+    EXPECT_TRUE(h->photos.pictures.empty());
+    EXPECT_EQ(h->tap("Panels2.Nextbutton"), "");
+    EXPECT_EQ(h->frame_of("Panels2.Noblepanels2"), 2);
+    EXPECT_EQ(h->tap(wide(W, H) ? "Panels3landscape.Settingbuttonlandscape" : "Panels3.Settingbutton"), "");
+    EXPECT_TRUE(clip(*h, "Settingboxes.Settingbox").visible());
+  }
 }
 
 TEST(Saving, ARequestThatFailsIsTracedAndShowsNoDialog) {

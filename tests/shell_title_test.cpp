@@ -5,46 +5,56 @@ namespace {
 using shell_test::boot;
 using shell_test::sounds_since;
 
+// Where the colour panel stands after the choice, and the colour target code its entry
+// script sets.
+struct Settled {
+  int target_page;
+  double code;
+};
+
 struct Row {
   const char* button;
   const char* rig;
   const char* panel;
-  int target_page;  // where the colour panel stands after the choice
-  double code;      // the colour target code its entry script sets
+  Settled on_page1;  // the choice's own pages
+  Settled on_page6;  // the coat, bottomwear, torso or strands page's
   double tab2_alpha;
 };
 
 // Rows as the title screen's table gives them; the rig and panel paths are spelled out.
 constexpr Row kRows[] = {
-    {"Playgame1", "WarriorCharacter", "Panels2.Warriorpanels2", 1, 1, 1},
-    {"Playgame2", "EmpressCharacter", "Panels2.Empresspanels2", 1, 1, 1},
-    {"Playgame3", "NobleCharacter", "Panels2.Noblepanels2", 1, 1, 1},
-    {"Playgame4", "ScienceCharacter", "Panels2.Sciencepanels2", 1, 1, 1},
-    {"Playgame5", "CatCharacter", "Panels2.Catpanels2", 4, 5, 0.5},
-    {"Playgame6", "AssassinCharacter", "Panels2.Assassinpanels2", 1, 1, 1},
+    {"Playgame1", "WarriorCharacter", "Panels2.Warriorpanels2", {1, 1}, {9, 10}, 1},
+    {"Playgame2", "EmpressCharacter", "Panels2.Empresspanels2", {1, 1}, {8, 9}, 1},
+    {"Playgame3", "NobleCharacter", "Panels2.Noblepanels2", {1, 1}, {7, 8}, 1},
+    {"Playgame4", "ScienceCharacter", "Panels2.Sciencepanels2", {1, 1}, {6, 7}, 1},
+    {"Playgame5", "CatCharacter", "Panels2.Catpanels2", {4, 5}, {7, 59}, 0.5},
+    {"Playgame6", "AssassinCharacter", "Panels2.Assassinpanels2", {1, 1}, {6, 7}, 1},
 };
 
+// The panel keeps its page, and the colour panel offers that page's targets.
 TEST(ShellTitle, EachCharacterButtonOpensItsOwnEditingScreen) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.button);
-    auto h = boot();
-    ASSERT_TRUE(h);
-    // A later page of the panel moves the colour panel elsewhere; the choice brings it back.
-    h->find(row.panel)->goto_and_stop(6);
-    ASSERT_EQ(h->tap(row.button), "");
-    for (const Row& other : kRows) {
-      EXPECT_EQ(h->visible(other.rig), &other == &row) << other.rig;
-      EXPECT_EQ(h->visible(other.panel), &other == &row) << other.panel;
+  for (const Row& row : kRows)
+    for (int page : {1, 6}) {
+      SCOPED_TRACE(testing::Message() << row.button << " on items page " << page);
+      auto h = boot();
+      ASSERT_TRUE(h);
+      h->find(row.panel)->goto_and_stop(page);
+      h->find("Panels2color")->goto_and_stop(3);  // wherever another character left it
+      ASSERT_EQ(h->tap(row.button), "");
+      for (const Row& other : kRows) {
+        EXPECT_EQ(h->visible(other.rig), &other == &row) << other.rig;
+        EXPECT_EQ(h->visible(other.panel), &other == &row) << other.panel;
+      }
+      const Settled& settled = page == 1 ? row.on_page1 : row.on_page6;
+      EXPECT_EQ(h->frame_of("Panels2color"), settled.target_page);
+      EXPECT_EQ(h->num("Panels2color.colorselection"), settled.code);
+      EXPECT_EQ(h->frame_of(row.panel), page) << "the panel stays on its page";
+      EXPECT_FALSE(h->visible("Panels2color")) << "narrow layouts hide the colour panel";
+      EXPECT_EQ(h->find("Panels1.Panelsbutton2")->alpha(), row.tab2_alpha);
+      EXPECT_EQ(h->find("Panels1landscape.Panelsbuttonlandscape2")->alpha(), row.tab2_alpha);
+      for (const char* path : shell_test::kTitleItems) EXPECT_FALSE(h->visible(path)) << path;
+      EXPECT_FALSE(h->visible("privacyPolicyInGame_Btn"));
     }
-    EXPECT_EQ(h->frame_of("Panels2color"), row.target_page);
-    EXPECT_EQ(h->num("Panels2color.colorselection"), row.code);
-    EXPECT_EQ(h->frame_of(row.panel), 6) << "the panel stays on its page";
-    EXPECT_FALSE(h->visible("Panels2color")) << "narrow layouts hide the colour panel";
-    EXPECT_EQ(h->find("Panels1.Panelsbutton2")->alpha(), row.tab2_alpha);
-    EXPECT_EQ(h->find("Panels1landscape.Panelsbuttonlandscape2")->alpha(), row.tab2_alpha);
-    for (const char* path : shell_test::kTitleItems) EXPECT_FALSE(h->visible(path)) << path;
-    EXPECT_FALSE(h->visible("privacyPolicyInGame_Btn"));
-  }
 }
 
 // The first request may find the page already shown; the second always enters its page, so

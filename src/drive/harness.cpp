@@ -26,7 +26,8 @@ Harness::~Harness() {
 
 art::Result<std::unique_ptr<Harness>> Harness::create(const Options& o) {
   using R = art::Result<std::unique_ptr<Harness>>;
-  auto art = artwork(o.artwork.empty() ? default_artwork_path() : o.artwork);
+  auto art = o.artwork_def ? art::Result<std::shared_ptr<const rt::ArtworkDef>>{o.artwork_def, {}}
+                           : artwork(o.artwork.empty() ? default_artwork_path() : o.artwork);
   if (!art.ok()) return R::fail(art.error);
   std::unique_ptr<Harness> h(new Harness());
   h->random = rt::ScriptedRandom(o.seed);

@@ -12,6 +12,7 @@ namespace drive {
 struct Options {
   int width = 1080, height = 1920;
   std::string artwork = {};    // default: the generated artwork of this build
+  std::shared_ptr<const rt::ArtworkDef> artwork_def = {};  // one already in memory, in place of `artwork`
   std::string store_dir = {};  // empty: the store lives in memory
   bool scripted_service = false;
   unsigned seed = 1;

@@ -76,6 +76,28 @@ void draw_shapes(cairo_t* cr, const std::vector<rt::Shape>& shapes, const rt::Co
   }
 }
 
+double global_alpha(const rt::Clip& c) {
+  double a = 1;
+  for (const rt::Clip* p = &c; p; p = p->parent()) a *= p->alpha();
+  return a;
+}
+
+// A clip lifted over `cover`, drawn where it stands, with its parents' placement, colour and
+// alpha; cr is in the coordinates of the cover's parent.
+void draw_lifted(cairo_t* cr, const rt::Clip& cover, const rt::Clip& lifted, const rt::Affine& parent_to_screen,
+                 const std::vector<rt::Rect>* only) {
+  const rt::Clip* holder = lifted.parent();
+  if (!holder || !lifted.on_screen()) return;
+  const rt::Affine under = cover.parent() ? cover.parent()->local_to_global() : rt::Affine{};
+  const rt::Affine from = holder->local_to_global().then(under.inverse());
+  cairo_save(cr);
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, from.sx, 0, 0, from.sy, from.tx, from.ty);
+  cairo_transform(cr, &m);
+  draw_tree(cr, lifted, holder->global_colour(), global_alpha(*holder), from.then(parent_to_screen), only);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 bool placeable(const rt::Clip& clip, const rt::Affine& parent_to_screen) {
@@ -102,6 +124,8 @@ void draw_tree(cairo_t* cr, const rt::Clip& clip, const rt::ColourTransform& out
   draw_shapes(cr, clip.own_shapes(), ct, alpha, to_screen, only);
   for (const auto& c : clip.children()) draw_tree(cr, *c, ct, alpha, to_screen, only);
   cairo_restore(cr);
+  for (const rt::ClipRef& ref : clip.lifted())
+    if (const rt::Clip* l = ref.get()) draw_lifted(cr, clip, *l, parent_to_screen, only);
 }
 
 }  // namespace render

@@ -38,6 +38,35 @@ std::optional<rt::Rect> within_reach(const rt::Rect& box) {
   return box;
 }
 
+rt::Rect own_box(const rt::Clip& c, const rt::Affine& to_screen) {
+  rt::Rect box;
+  if (const rt::FrameDef* f = c.drawn_frame())
+    for (const auto& s : f->shapes) box.unite(drawn_box(s, to_screen).value_or(rt::Rect{}));
+  for (const auto& s : c.own_shapes()) box.unite(drawn_box(s, to_screen).value_or(rt::Rect{}));
+  return box;
+}
+
+// What a clip and all it holds draw on screen now, measured afresh.
+rt::Rect measure(const rt::Clip& c, const rt::Affine& parent) {
+  if (!(c.visible() && c.present() && c.alpha() > 0 && placeable(c, parent))) return {};
+  const rt::Affine to_screen = c.local_to_parent().then(parent);
+  rt::Rect box = own_box(c, to_screen);
+  for (const auto& k : c.children()) box.unite(measure(*k, to_screen));
+  return box;
+}
+
+// A lifted clip draws where it stands, over its cover as in its own place.
+rt::Rect lifted_box(const rt::Clip& l) {
+  return l.on_screen() && l.parent() ? measure(l, l.parent()->local_to_global()) : rt::Rect{};
+}
+
+bool changed_since_drawn(const rt::Clip& c) {
+  if (c.dirty_subtree()) return true;
+  for (const rt::Clip* p = &c; p; p = p->parent())
+    if (p->dirty_self()) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<rt::Rect> drawn_box(const rt::Shape& s, const rt::Affine& to_screen) {
@@ -73,6 +102,20 @@ void ScreenPainter::add_damage(const rt::Rect& r) {
   }
 }
 
+// A cover is measured again whenever a clip lifted over it changed, so that its box, and its
+// parents', hold where that clip stands now.
+void ScreenPainter::remeasure_covers() {
+  std::erase_if(covers_, [](const rt::ClipRef& r) { return r.get() == nullptr; });
+  for (const rt::ClipRef& ref : covers_) {
+    rt::Clip* cover = ref.get();
+    for (const rt::ClipRef& l : cover->lifted())
+      if (l.get() && changed_since_drawn(*l.get())) {
+        cover->touch_shapes();
+        break;
+      }
+  }
+}
+
 // The clip's box on screen now. Boxes of clips that did not change, under parents that did
 // not change, are still right from the last draw and are not measured again.
 rt::Rect ScreenPainter::update(rt::Clip& c, const rt::Affine& parent, bool force) {
@@ -83,10 +126,14 @@ rt::Rect ScreenPainter::update(rt::Clip& c, const rt::Affine& parent, bool force
   const bool drawn = c.visible() && c.present() && c.alpha() > 0 && placeable(c, parent);
   if (drawn) {
     const rt::Affine to_screen = c.local_to_parent().then(parent);
-    if (const rt::FrameDef* f = c.drawn_frame())
-      for (const auto& s : f->shapes) now.unite(drawn_box(s, to_screen).value_or(rt::Rect{}));
-    for (const auto& s : c.own_shapes()) now.unite(drawn_box(s, to_screen).value_or(rt::Rect{}));
+    now = own_box(c, to_screen);
     for (const auto& k : c.children()) now.unite(update(*k, to_screen, whole));
+    // A cover's box holds the clips lifted over it, so showing or hiding it, or what holds it,
+    // redraws them too.
+    for (const rt::ClipRef& ref : c.lifted())
+      if (const rt::Clip* l = ref.get()) now.unite(lifted_box(*l));
+    if (!c.lifted().empty() && std::none_of(covers_.begin(), covers_.end(), [&](const rt::ClipRef& r) { return r.get() == &c; }))
+      covers_.emplace_back(&c);
   }
   // A hidden clip's children keep their marks: showing it again marks it changed, and then
   // everything below it is measured anew.
@@ -105,6 +152,7 @@ const std::vector<PixelRect>& ScreenPainter::paint(cairo_surface_t* surface, rt:
   if (w != width_ || h != height_) full_ = true;
   width_ = w;
   height_ = h;
+  remeasure_covers();
   update(root, rt::Affine{}, full_);
   if (full_) damage_ = {{0, 0, w, h}};
   full_ = false;

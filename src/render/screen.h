@@ -32,7 +32,10 @@ class ScreenPainter {
   rt::Rect update(rt::Clip& c, const rt::Affine& parent, bool force);
   void add_damage(const rt::Rect& r);
 
+  void remeasure_covers();
+
   bool full_ = true;
+  std::vector<rt::ClipRef> covers_;  // clips with others lifted over them, as the draws met them
   int width_ = 0, height_ = 0;
   std::vector<PixelRect> damage_;
 };

@@ -220,6 +220,12 @@ const FrameDef* Clip::hit_frame() const {
   return drawn_frame();
 }
 
+void Clip::lift(Clip& other) {
+  lifted_.emplace_back(&other);
+  touch();
+  other.touch();
+}
+
 void Clip::set_presence(Clip* child, std::vector<bool> on_frames) { child->present_on_ = std::move(on_frames); }
 
 void Clip::touch() {

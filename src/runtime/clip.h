@@ -14,6 +14,8 @@
 
 namespace rt {
 
+class ClipRef;
+
 // A node of the display tree: a named clip with numbered frames, or a button.
 // Children are persistent objects; each is present on some of its parent's frames.
 class Clip {
@@ -100,6 +102,11 @@ class Clip {
   void off(std::string_view type, const std::string& handler_name) { events_.remove(type, handler_name); }
   // Shapes that take a tap on a button, in its own coordinates.
   const FrameDef* hit_frame() const;
+  // Clips from elsewhere in the tree that stand right above this one while it and they are on
+  // screen: each is drawn and takes taps there, where it stands, as well as in its own place.
+  // A control so stays in sight and in reach through a cover laid over it.
+  void lift(Clip& other);
+  const std::vector<ClipRef>& lifted() const { return lifted_; }
 
   // --- members set by app code (numbers, flags, texts), readable by name ---
   Members& members() { return members_; }
@@ -139,6 +146,7 @@ class Clip {
   std::vector<bool> present_on_;  // indexed by parent's frame - 1; empty = every frame
   std::vector<std::function<void()>> scripts_;
   std::vector<Shape> own_shapes_;
+  std::vector<ClipRef> lifted_;
   Members members_;
   Dispatcher events_;
   ColourTransform colour_;

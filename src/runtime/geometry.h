@@ -40,6 +40,7 @@ struct Affine {
   }
   Point apply(Point p) const { return {p.x * sx + tx, p.y * sy + ty}; }
   Point invert(Point p) const { return {(p.x - tx) / sx, (p.y - ty) / sy}; }
+  Affine inverse() const { return {1 / sx, 1 / sy, -tx / sx, -ty / sy}; }
   Rect apply(const Rect& r) const {
     if (r.empty()) return r;
     Rect out;

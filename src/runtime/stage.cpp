@@ -6,9 +6,31 @@ namespace rt {
 
 namespace {
 
-// The topmost object under p that takes taps; p is in the parent's coordinates.
-Clip* hit(Clip& c, Point p) {
+Clip* hit(Clip& c, Point p, Point window);
+
+// Whether taps reach a clip where it stands: it is on screen and no parent keeps taps from
+// its children.
+bool reachable(const Clip& c) {
+  if (!c.on_screen()) return false;
+  for (const Clip* p = c.parent(); p; p = p->parent())
+    if (!p->children_take_taps()) return false;
+  return true;
+}
+
+// What a clip lifted over another takes at the window point, where it stands.
+Clip* hit_lifted(Clip& c, Point window) {
+  if (!reachable(c)) return nullptr;
+  return hit(c, c.parent() ? c.parent()->local_to_global().invert(window) : window, window);
+}
+
+// The topmost object under p that takes taps; p is in the parent's coordinates, window is the
+// same point in the window's.
+Clip* hit(Clip& c, Point p, Point window) {
   if (!c.visible() || !c.present()) return nullptr;
+  const auto& lifted = c.lifted();
+  for (auto it = lifted.rbegin(); it != lifted.rend(); ++it)
+    if (Clip* l = it->get())
+      if (Clip* h = hit_lifted(*l, window)) return h;
   Point local = c.local_to_parent().invert(p);
   if (c.is_button()) {
     const FrameDef* f = c.hit_frame();
@@ -20,7 +42,7 @@ Clip* hit(Clip& c, Point p) {
   if (c.children_take_taps()) {
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (Clip* h = hit(**it, local)) return h;
+      if (Clip* h = hit(**it, local, window)) return h;
   }
   if (c.takes_taps() && c.content_bounds().contains(local)) return &c;
   return nullptr;
@@ -82,7 +104,7 @@ void Stage::display_frame() {
     if (Clip* c = ref.get(); c && alive_in(*root_, c) && c->playing()) c->advance_playhead();
 }
 
-Clip* Stage::hit_test(Point p) { return root_ ? hit(*root_, p) : nullptr; }
+Clip* Stage::hit_test(Point p) { return root_ ? hit(*root_, p, p) : nullptr; }
 
 void Stage::press(Point p) {
   Clip* target = hit_test(p);

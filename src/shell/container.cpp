@@ -30,16 +30,18 @@ void show(app::AppContext& ctx, std::string_view path, bool visible) {
   if (rt::Clip* c = ctx.find(path)) c->set_visible(visible);
 }
 
-// The visible character's items panel and its row; {nullptr, nullptr} with no rig visible.
+// The visible character's items panel and its row; {nullptr, nullptr} with no rig visible, or
+// when the artwork lacks the container or that panel: then no page moves.
 struct Visible {
   rt::Clip* panel = nullptr;
   const PanelPages* pages = nullptr;
 };
 Visible visible_panel(app::AppContext& ctx) {
   const panels::Character* c = visible_character(ctx);
-  if (!c) return {};
+  rt::Clip* container = ctx.find("Panels2");
+  if (!c || !container) return {};
   for (const PanelPages& row : panel_pages())
-    if (row.panel == c->panel) return {ctx.find("Panels2")->child(row.panel), &row};
+    if (rt::Clip* panel = container->child(row.panel); panel && row.panel == c->panel) return {panel, &row};
   return {};
 }
 

@@ -49,8 +49,13 @@ constexpr CreditsRow kCredits[] = {
 }  // namespace
 
 void wire_settings_buttons(app::AppContext& ctx) {
-  wire(ctx, "Panels3landscape.Settingbuttonlandscape", "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
-  wire(ctx, "Panels3.Settingbutton", "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
+  constexpr const char* kButtons[] = {"Panels3landscape.Settingbuttonlandscape", "Panels3.Settingbutton"};
+  for (const char* button : kButtons) wire(ctx, button, "Settingbuttonclick", [&ctx] { Settingbuttonclick(ctx); });
+  // They hide the settings box again, so they stay in sight and in reach above its backdrop,
+  // wherever the layout puts them; everything else stays behind it.
+  if (rt::Clip* backdrop = ctx.find(std::string(kSettingbox) + ".backdrop"))
+    for (const char* button : kButtons)
+      if (rt::Clip* b = ctx.find(button)) backdrop->lift(*b);
   wire(ctx, "Settingboxes.Settingbox.Exitgamebutton", "Exitgamebuttonclick", [&ctx] { Exitgamebuttonclick(ctx); });
 }
 

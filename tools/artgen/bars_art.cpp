@@ -19,7 +19,9 @@ constexpr double kStripH = 78;
 // so that a word like "Settings" reads at a good size.
 constexpr double kSideW = 88, kSideButtonW = 80, kSideButton = 64, kGap = 6;
 
-const std::vector<std::string> kTabLabels = {"Face", "Hair", "Clothes", "Bonus", "Scene"};
+// The tabs are shared: tab 1 opens each character's first page, the face, the body or the
+// Cat's front hair, so its word is true of all of them.
+const std::vector<std::string> kTabLabels = {"Basics", "Hair", "Clothes", "Bonus", "Scene"};
 
 struct Tool {
   const char* name;

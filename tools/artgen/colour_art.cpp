@@ -15,8 +15,9 @@ namespace {
 
 // Where things stand in the panel: it shares the items-panel container's box (648 x 372) in
 // every layout. Palette tabs and Gotoitems run along the top; the containers hold the grids
-// (left swatches from container x 5, right ones from x 315, rows from y 74); the target
-// buttons stand on the marker's row at y 310, the random buttons at its left end.
+// (left swatches from container x 5, right ones from x 315, rows from y 74) under the
+// heading row, which holds the random buttons; the target buttons stand on the marker's row
+// at y 310.
 constexpr double kPanelW = 648, kPanelH = 372;
 constexpr double kContainerX = 20;
 // Target buttons are as wide as their row's steps of 85 allow; the Warrior's scenery row
@@ -105,9 +106,18 @@ void build_colour_panel(Art& art) {
   SymbolDef& cover = art.clip(colour::kCover, 1, true);
   cover.frames[0].shapes = {rect(kContainerX + 305, 66, 300, 238, {kShade, kDark, 2}),
                             text("One colour layer", kContainerX + 455, 190, 22, kInk, 0, true)};
-  // Each gives a random colour from its grid: the arrow points to it.
-  art.label_button("Randomcolor1", "Random \u2190", 96, 26, kWhite, 14);
-  art.label_button("Randomcolor2", "Random \u2192", 96, 26, kWhite, 14);
+  // Each gives a random colour from the grid under it and names that grid, over its outer
+  // corner; the page's heading stands between them.
+  constexpr double kRandomY = 44, kRandomH = 24, kEdge = 6, kHeadingGap = 6;
+  auto random_button = [&](const char* name, const std::string& label) {
+    const double w = ink_width(label) * kGridFont + 28;  // room for the label's side margins
+    require_readable(std::string("the random button ") + name, shared_font({label}, w, kRandomH, kGridFont), kColumnScale);
+    art.label_button(name, label, w, kRandomH, kWhite, kGridFont);
+    return w;
+  };
+  const double main_w = random_button("Randomcolor1", "Random main colour");
+  const double second_w = random_button("Randomcolor2", "Random second colour");
+  const double heading_x0 = kEdge + main_w + kHeadingGap, heading_x1 = kPanelW - kEdge - second_w - kHeadingGap;
   art.label_button("Gotoitems", "Items", 76, kTabSize);
 
   SymbolDef& panel = art.clip(colour::kPanel, colour::kTargetPages, true);
@@ -115,10 +125,11 @@ void build_colour_panel(Art& art) {
     FrameDef& f = panel.frames[page - 1];
     // The face fills the box the panel measures (kPanelW + 2 × kPanelH + 2) to its edges.
     f.shapes = panel_face(kPanelW + 2, kPanelH + 2);
-    f.shapes.push_back(text(std::string(labels::colour_heading(page)), kContainerX + 300, 60, kHeadingFont, kDark, 0, true));
-    // Each grid named over its outer corner, clear of the heading between them.
-    f.shapes.push_back(text("Main colour", kContainerX + 4, 60, kGridFont, kDark, -1));
-    f.shapes.push_back(text("Second colour", kContainerX + 596, 60, kGridFont, kDark, 1));
+    // A heading too long for the room between the random buttons shrinks to fit it.
+    const std::string heading(labels::colour_heading(page));
+    const double heading_font = std::min(kHeadingFont, (heading_x1 - heading_x0) / ink_width(heading));
+    require_readable("the heading of target page " + std::to_string(page), heading_font, kColumnScale);
+    f.shapes.push_back(text(heading, (heading_x0 + heading_x1) / 2, 62, heading_font, kDark, 0, true));
     for (const auto& t : colour::palette_tabs())
       f.items.push_back(place(std::string(t.container), std::string(t.container), kContainerX, 0));
     f.items.push_back(place(colour::kMarker, colour::kMarker, colour::kFirstMarkerX, colour::kMarkerY));
@@ -129,8 +140,8 @@ void build_colour_panel(Art& art) {
       const int i = t.tab - 1;
       f.items.push_back(place(std::string(t.button), std::string(t.button), 6 + i * kTabStep, 6));
     }
-    f.items.push_back(place("Randomcolor1", "Randomcolor1", 8, 312));
-    f.items.push_back(place("Randomcolor2", "Randomcolor2", 8, 342));
+    f.items.push_back(place("Randomcolor1", "Randomcolor1", kEdge, kRandomY));
+    f.items.push_back(place("Randomcolor2", "Randomcolor2", kPanelW - kEdge - second_w, kRandomY));
     f.items.push_back(place("Gotoitems", "Gotoitems", kPanelW - 82, 6));
   }
 }

@@ -135,14 +135,13 @@ namespace {
 // A label button's soft shadow lies under its face, inside the button's size.
 double button_lift(double h) { return std::max(2.0, h * 0.05); }
 
-// Bold label widths at size 1, measured with the font they are drawn with.
+}  // namespace
+
 double ink_width(const std::string& s) {
   if (s.empty()) return 0;
   render::TextMetrics m = render::text_metrics(text(s, 0, 0, 100, kInk, 0, true));
   return (m.x1 - m.x0) / 100;
 }
-
-}  // namespace
 
 LabelFit fit_label(const std::string& label, double w, double h, double largest) {
   const double inner = w - 2 * std::min(14.0, 0.07 * w), room = h - 2 * std::max(2.0, 0.08 * h);

@@ -55,6 +55,8 @@ Placement place(const std::string& name, const std::string& symbol, double x = 0
 // How a label is set in a box: its font size and its lines. A label that does not fit on one
 // line at the size asked goes on two before it shrinks.
 inline constexpr double kLinePitch = 1.15;  // from one baseline to the next, in font sizes
+// A bold line's width at size 1, measured with the font it is drawn with.
+double ink_width(const std::string& s);
 struct LabelFit {
   double font = 0;
   std::vector<std::string> lines;

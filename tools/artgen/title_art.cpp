@@ -43,12 +43,17 @@ const std::map<std::string, std::pair<double, double>>& positions() {
   return p;
 }
 
-SymbolDef& box(Art& art, const std::string& name, const std::string& title, double w, double h) {
+// A box over the screen keeps taps on its face from what lies beneath; one that asks the user
+// to choose also lies on a backdrop that keeps every other tap from it.
+enum class Around { Backdrop, Open };
+
+SymbolDef& box(Art& art, const std::string& name, const std::string& title, double w, double h,
+               Around around = Around::Backdrop) {
   SymbolDef& b = art.clip(name, 1);
-  b.takes_taps = true;  // a box over the screen keeps taps from what lies beneath
+  b.takes_taps = true;
   b.frames[0].shapes = {round_rect(0, 0, w, h, 36, {kPanel, kDark, 4}), round_rect(0, 0, w, 120, 36, fill_only(kDusk)),
                         rect(0, 84, w, 36, fill_only(kDusk)), text(title, w / 2, 80, 52, kWhite, 0, true)};
-  add_backdrop(art, b);
+  if (around == Around::Backdrop) add_backdrop(art, b);
   return b;
 }
 
@@ -90,7 +95,8 @@ void build_confirm_box(Art& art) {
 }
 
 void build_permission_dialog(Art& art) {
-  SymbolDef& b = box(art, "dialogBox", "Permission", 700, 480);
+  // The app stays in use around it: a refusal that lasts brings it back at every OK.
+  SymbolDef& b = box(art, "dialogBox", "Permission", 700, 480, Around::Open);
   add_text(b, "Saving pictures needs", 350, 210, 38);
   add_text(b, "access to your storage.", 350, 260, 38);
   add_button(art, b, "okaybtn", "OK", 200, 320, 300, 110, kYes);

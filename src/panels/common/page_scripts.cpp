@@ -47,6 +47,12 @@ void install_strip(app::AppContext& ctx, const Character& c, rt::Clip& panel, co
 
 }  // namespace
 
+int target_page(const Character& c, int page) {
+  for (const Page& p : *c.pages)
+    if (p.page == page) return p.target;
+  return 0;
+}
+
 void install_panel(app::AppContext& ctx, const Character& c) {
   rt::Clip* box = ctx.root().child("Panels2");
   rt::Clip* panel = box ? box->child(c.panel) : nullptr;
