@@ -255,6 +255,64 @@ TEST(Runtime, AClipLiftedOverACoverTakesTapsThroughIt) {
   EXPECT_EQ(f.stage.hit_test({105, 5}), &cover);
 }
 
+// A lift that would draw a clip inside itself is refused, however the loop closes, and a clip
+// lifted twice is lifted once; hit testing then ends as usual.
+TEST(Runtime, ALiftThatWouldLoopIsRefused) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip &p = f.at("P"), &a = *p.child("A"), &l1 = f.at("L1"), &l2 = f.at("L2"), &l3 = f.at("L3");
+  ASSERT_TRUE(l1.lift(l2));
+  ASSERT_TRUE(l2.lift(l3));
+  struct Case {
+    const char* what;
+    rt::Clip& cover;
+    rt::Clip& lifted;
+  };
+  const Case kLoops[] = {
+      {"itself", a, a},
+      {"its parent", a, p},
+      {"the root", a, f.stage.root()},
+      {"a clip that lifts it", l2, l1},
+      {"a clip that lifts one that lifts it", l3, l1},
+  };
+  for (const Case& c : kLoops) {
+    EXPECT_FALSE(c.cover.lift(c.lifted)) << c.what;
+    EXPECT_EQ(f.stage.hit_test({5, 5}), &a) << c.what;
+  }
+  p.set_x(500);
+  ASSERT_TRUE(l3.lift(p));
+  EXPECT_FALSE(a.lift(l1)) << "A is drawn inside what L1 lifts";
+  EXPECT_TRUE(l1.lift(l2));
+  EXPECT_EQ(l1.lifted().size(), 1u);
+  EXPECT_EQ(f.stage.hit_test({505, 5}), &a);
+}
+
+// A lifted clip takes taps only where it is drawn: not once it, or what holds it, has left the
+// tree; and inside a button, the button takes them, as it does in its own place.
+TEST(Runtime, ALiftedClipTakesTapsOnlyWhereItIsDrawn) {
+  StageFixture f;
+  f.stage.show_root();
+  rt::Clip& cover = f.at("L1");
+  cover.set_x(0);
+  cover.set_y(0);
+  cover.set_scale(100);
+  cover.set_takes_taps(true);
+  rt::Clip &p = f.at("P"), &a = *p.child("A");
+  rt::Clip& inner = a.add_child(std::make_unique<rt::Clip>("Inner", f.art.find("Btn")));
+  inner.set_x(50);
+  ASSERT_TRUE(cover.lift(inner));
+  ASSERT_TRUE(cover.lift(*p.child("B")));
+  EXPECT_EQ(f.stage.hit_test({55, 5}), &a);
+  EXPECT_EQ(f.stage.hit_test({35, 5}), p.child("B"));
+
+  std::unique_ptr<rt::Clip> b = p.remove_child(p.child("B"));
+  EXPECT_EQ(f.stage.hit_test({35, 5}), &cover) << "taken out of the tree";
+  p.add_child(std::move(b));
+  std::unique_ptr<rt::Clip> held = f.stage.root().remove_child(&p);
+  EXPECT_EQ(f.stage.hit_test({35, 5}), &cover) << "what holds it taken out";
+  EXPECT_EQ(f.stage.hit_test({55, 5}), &cover);
+}
+
 // A mouse pointer stays where it was let go and hovers there; a finger lifts away.
 TEST(Runtime, ButtonsShowTheLookOfWhereThePointerIsAfterAPress) {
   using State = rt::Clip::ButtonState;

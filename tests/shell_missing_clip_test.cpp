@@ -121,7 +121,7 @@ TEST_P(WithoutOneClip, EveryToolbarPanelAndOverlayActionRuns) {
     for (std::string line : kSession) {
       if (line == "click SWATCH") {
         auto* grid = colour::palette_grid(h->app().context(), "Color2colors");
-        if (!grid || grid->buttons().empty()) continue;
+        if (!grid || grid->buttons().size() <= 3) continue;
         line = "click " + h->path_of(grid->buttons()[3]);
       }
       // Only what is not there, or not on screen, may be refused.

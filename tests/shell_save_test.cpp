@@ -212,6 +212,66 @@ TEST(Saving, ARefusalAgainShowsTheDialogAgainAndLeavesTheAppInUse) {
   }
 }
 
+// A box opened beside the permission dialog stands above it: its own buttons answer, its
+// backdrop covers the dialog while it shows, and the dialog answers again once it closes.
+TEST(Saving, ABoxOpenedBesideThePermissionDialogStandsAboveIt) {
+  struct Opener {
+    const char* portrait;  // the toolbar button that opens the box, "" to show it directly
+    const char* landscape;
+    const char* box;
+    const char* close;
+  };
+  const Opener kOpeners[] = {
+      {"Panels3.Clearbutton", "Panels3landscape.Clearbuttonlandscape", "areyousurebox", "areyousureboxno"},
+      {"Panels3.Randomitembutton", "Panels3landscape.Randomitembuttonlandscape", "areyousurebox", "areyousureboxno"},
+      {"Panels3.Randomcolorbutton", "Panels3landscape.Randomcolorbuttonlandscape", "areyousurebox", "dontshowagain"},
+      {"Panels3.Settingbutton", "Panels3landscape.Settingbuttonlandscape", "Settingbox", "closesettings"},
+      {"", "", "GDPR_Menu", "optOut_Btn"},
+  };
+  for (auto [W, H] : {std::pair{1080, 1920}, {1920, 1080}, {1536, 2048}}) {
+    for (const Opener& o : kOpeners) {
+      const std::string box = std::string("Settingboxes.") + o.box;
+      SCOPED_TRACE(testing::Message() << box << " at " << W << " x " << H);
+      auto h = editing(W, H, &panels::assassin());
+      ASSERT_TRUE(h);
+      h->permission.mode = rt::ScriptedPermission::Mode::Refuse;
+      save(*h);
+      ASSERT_TRUE(h->visible("Settingboxes.dialogBox"));
+      if (*o.portrait)
+        ASSERT_EQ(h->tap(wide(W, H) ? o.landscape : o.portrait), "");
+      else
+        clip(*h, box).set_visible(true);
+      ASSERT_TRUE(h->visible(box));
+      EXPECT_EQ(h->tap("Settingboxes.dialogBox.okaybtn").rfind("covered by " + box, 0), 0u);
+      ASSERT_EQ(h->tap(box + "." + o.close), "");
+      EXPECT_FALSE(h->visible(box));
+      EXPECT_EQ(h->tap("Settingboxes.dialogBox.okaybtn", true), "");
+      EXPECT_EQ(h->permission.requests.size(), 2u);
+    }
+  }
+}
+
+// Saving is off while zoomed, and so is a grant that comes then: the dialog hides and nothing
+// is captured.
+TEST(Saving, AGrantWhileZoomedTakesNoPicture) {
+  for (auto [W, H] : {std::pair{1080, 1920}, {1920, 1080}, {1536, 2048}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    auto h = editing(W, H, &panels::warrior());
+    ASSERT_TRUE(h);
+    h->permission.mode = rt::ScriptedPermission::Mode::Refuse;
+    save(*h);
+    ASSERT_EQ(h->tap(wide(W, H) ? "Panels3landscape.zoombuttonlandscape" : "Panels3.zoombutton"), "");
+    ASSERT_EQ(h->num("zoomstate"), 2);
+    h->permission.mode = rt::ScriptedPermission::Mode::Grant;
+    ASSERT_EQ(h->tap("Settingboxes.dialogBox.okaybtn", true), "");
+    h->advance(0);
+    EXPECT_FALSE(h->visible("Settingboxes.dialogBox"));
+    EXPECT_TRUE(h->photos.pictures.empty());
+    EXPECT_FALSE(h->visible("Panels3.checkMark"));
+    EXPECT_FALSE(h->visible("Panels3landscape.checkMarklandscape"));
+  }
+}
+
 TEST(Saving, ARequestThatFailsIsTracedAndShowsNoDialog) {
   auto h = editing(1080, 1920, &panels::warrior());
   ASSERT_TRUE(h);

@@ -18,7 +18,7 @@ struct SettingsResult {
 // "privacy_host", "sound_source_host", "music_source_host", "licence_host"), each a host as
 // `rt::is_host_name` takes it, the rule the links are made by, so every one makes its link.
 // Anything else is an error, and so is anything but a regular file, or one larger than the
-// bound (the shipped file holds about 200 bytes).
+// bound, which is far above what five host names take.
 constexpr size_t kSettingsFileLimit = size_t{1} << 20;
 SettingsResult load_settings(const std::string& path);
 SettingsResult parse_settings(const std::string& text, const std::string& name_for_errors);

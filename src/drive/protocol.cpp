@@ -52,14 +52,11 @@ double whole_side(double v) { return std::max(0.0, std::trunc(v)); }
 
 }  // namespace
 
-bool size_within(double w, double h) {
-  w = whole_side(w);
-  h = whole_side(h);
-  return w <= kLargestSide && h <= kLargestSide && w * h <= kMostPixels;
-}
+bool size_within(double w, double h) { return rt::within_window_bound(whole_side(w), whole_side(h)); }
 
 std::string size_bound_text() {
-  return "at most " + std::to_string(kLargestSide) + " pixels a side and " + rt::format_number(kMostPixels) + " in all";
+  return "at most " + std::to_string(rt::kLargestWindowSide) + " pixels a side and " +
+         std::to_string(rt::kMostWindowPixels) + " in all";
 }
 
 std::vector<std::string> Protocol::get(const std::vector<std::string>& a) {

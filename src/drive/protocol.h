@@ -10,12 +10,9 @@ namespace drive {
 
 // The longest `advance`: replayed exactly, tick by tick, so its cost grows with it.
 inline constexpr double kLongestAdvanceMs = 3'600'000;
-// The largest window: each side at most kLargestSide pixels, and at most kMostPixels in all.
-// Every redraw and screenshot allocates and fills the whole window, so its cost grows with it;
-// 64 Mpx is 256 MB a frame, 16384 x 16384 would be a gigabyte.
-inline constexpr int kLargestSide = rt::kLargestWindowSide;
-inline constexpr double kMostPixels = rt::kMostWindowPixels;
-// Whether a window of w x h (whole pixels, negatives as 0) is within the bound.
+// The window is held to rt::within_window_bound: every redraw and screenshot allocates and
+// fills the whole window, so its cost grows with it. Whether a size the driver is given (down
+// to whole pixels, negatives as 0) is within it:
 bool size_within(double w, double h);
 // What the bound is, for the answer that refuses a size past it.
 std::string size_bound_text();

@@ -86,8 +86,8 @@ double global_alpha(const rt::Clip& c) {
 // alpha; cr is in the coordinates of the cover's parent.
 void draw_lifted(cairo_t* cr, const rt::Clip& cover, const rt::Clip& lifted, const rt::Affine& parent_to_screen,
                  const std::vector<rt::Rect>* only) {
+  if (!cover.shows_lifted(lifted)) return;
   const rt::Clip* holder = lifted.parent();
-  if (!holder || !lifted.on_screen()) return;
   const rt::Affine under = cover.parent() ? cover.parent()->local_to_global() : rt::Affine{};
   const rt::Affine from = holder->local_to_global().then(under.inverse());
   cairo_save(cr);

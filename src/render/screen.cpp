@@ -56,8 +56,8 @@ rt::Rect measure(const rt::Clip& c, const rt::Affine& parent) {
 }
 
 // A lifted clip draws where it stands, over its cover as in its own place.
-rt::Rect lifted_box(const rt::Clip& l) {
-  return l.on_screen() && l.parent() ? measure(l, l.parent()->local_to_global()) : rt::Rect{};
+rt::Rect lifted_box(const rt::Clip& cover, const rt::Clip& l) {
+  return cover.shows_lifted(l) ? measure(l, l.parent()->local_to_global()) : rt::Rect{};
 }
 
 bool changed_since_drawn(const rt::Clip& c) {
@@ -131,7 +131,7 @@ rt::Rect ScreenPainter::update(rt::Clip& c, const rt::Affine& parent, bool force
     // A cover's box holds the clips lifted over it, so showing or hiding it, or what holds it,
     // redraws them too.
     for (const rt::ClipRef& ref : c.lifted())
-      if (const rt::Clip* l = ref.get()) now.unite(lifted_box(*l));
+      if (const rt::Clip* l = ref.get()) now.unite(lifted_box(c, *l));
     if (!c.lifted().empty() && std::none_of(covers_.begin(), covers_.end(), [&](const rt::ClipRef& r) { return r.get() == &c; }))
       covers_.emplace_back(&c);
   }

@@ -66,6 +66,13 @@ int Clip::depth_of(const Clip* c) const {
   return -1;
 }
 
+void Clip::send_to_back(Clip* c) {
+  const int at = depth_of(c);
+  if (at <= 0) return;
+  std::rotate(children_.begin(), children_.begin() + at, children_.begin() + at + 1);
+  touch();
+}
+
 void Clip::swap_children(Clip* a, Clip* b) {
   int ia = depth_of(a), ib = depth_of(b);
   if (ia < 0 || ib < 0 || ia == ib) return;
@@ -220,10 +227,38 @@ const FrameDef* Clip::hit_frame() const {
   return drawn_frame();
 }
 
-void Clip::lift(Clip& other) {
+namespace {
+
+const Clip& top_of(const Clip& c) {
+  const Clip* at = &c;
+  while (at->parent()) at = at->parent();
+  return *at;
+}
+
+// Whether drawing `from` draws `target`: it is `from` or below it, or below a clip lifted over
+// anything drawn on the way.
+bool draws(const Clip& from, const Clip& target) {
+  if (&from == &target) return true;
+  for (const auto& k : from.children())
+    if (draws(*k, target)) return true;
+  for (const ClipRef& ref : from.lifted())
+    if (const Clip* l = ref.get(); l && draws(*l, target)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Clip::lift(Clip& other) {
+  if (std::any_of(lifted_.begin(), lifted_.end(), [&](const ClipRef& r) { return r.get() == &other; })) return true;
+  if (draws(other, *this)) return false;
   lifted_.emplace_back(&other);
   touch();
   other.touch();
+  return true;
+}
+
+bool Clip::shows_lifted(const Clip& other) const {
+  return other.parent() && other.on_screen() && &top_of(other) == &top_of(*this);
 }
 
 void Clip::set_presence(Clip* child, std::vector<bool> on_frames) { child->present_on_ = std::move(on_frames); }

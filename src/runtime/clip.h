@@ -41,6 +41,8 @@ class Clip {
   std::unique_ptr<Clip> remove_child(Clip* c);
   int depth_of(const Clip* c) const;  // index in stacking order, -1 if not a child
   void swap_children(Clip* a, Clip* b);
+  // Puts a child below all its siblings.
+  void send_to_back(Clip* c);
   bool present() const;               // on its parent's current frame (the root always)
   bool on_screen() const;             // present and visible, and so are its ancestors
 
@@ -104,9 +106,14 @@ class Clip {
   const FrameDef* hit_frame() const;
   // Clips from elsewhere in the tree that stand right above this one while it and they are on
   // screen: each is drawn and takes taps there, where it stands, as well as in its own place.
-  // A control so stays in sight and in reach through a cover laid over it.
-  void lift(Clip& other);
+  // A control so stays in sight and in reach through a cover laid over it. A lift that would
+  // draw this clip again inside what it lifts (itself, an ancestor, a clip that lifts it, or
+  // anything whose drawing reaches it) is refused: false. Lifting a clip again changes nothing.
+  bool lift(Clip& other);
   const std::vector<ClipRef>& lifted() const { return lifted_; }
+  // Whether a clip lifted over this one stands above it now: it is on screen in the same tree.
+  // Drawing, measuring and hit testing all follow this one rule.
+  bool shows_lifted(const Clip& other) const;
 
   // --- members set by app code (numbers, flags, texts), readable by name ---
   Members& members() { return members_; }

@@ -8,19 +8,25 @@ namespace {
 
 Clip* hit(Clip& c, Point p, Point window);
 
-// Whether taps reach a clip where it stands: it is on screen and no parent keeps taps from
-// its children.
-bool reachable(const Clip& c) {
-  if (!c.on_screen()) return false;
-  for (const Clip* p = c.parent(); p; p = p->parent())
-    if (!p->children_take_taps()) return false;
-  return true;
+// The outermost button that holds a clip: in its own place that button takes every tap of
+// the clip, so it takes them where the clip is lifted to as well.
+Clip* button_holding(Clip& c) {
+  Clip* out = nullptr;
+  for (Clip* p = c.parent(); p; p = p->parent())
+    if (p->is_button()) out = p;
+  return out;
 }
 
-// What a clip lifted over another takes at the window point, where it stands.
-Clip* hit_lifted(Clip& c, Point window) {
-  if (!reachable(c)) return nullptr;
-  return hit(c, c.parent() ? c.parent()->local_to_global().invert(window) : window, window);
+// What a clip lifted over a cover takes at the window point: only where it is drawn (on screen in
+// the cover's tree, Clip::shows_lifted) and where no parent keeps taps from its children.
+Clip* hit_lifted(const Clip& cover, Clip& c, Point window) {
+  if (!cover.shows_lifted(c)) return nullptr;
+  for (const Clip* p = c.parent(); p; p = p->parent())
+    if (!p->children_take_taps()) return nullptr;
+  Clip* h = hit(c, c.parent()->local_to_global().invert(window), window);
+  if (!h) return nullptr;
+  Clip* button = button_holding(c);
+  return button ? button : h;
 }
 
 // The topmost object under p that takes taps; p is in the parent's coordinates, window is the
@@ -30,7 +36,7 @@ Clip* hit(Clip& c, Point p, Point window) {
   const auto& lifted = c.lifted();
   for (auto it = lifted.rbegin(); it != lifted.rend(); ++it)
     if (Clip* l = it->get())
-      if (Clip* h = hit_lifted(*l, window)) return h;
+      if (Clip* h = hit_lifted(c, *l, window)) return h;
   Point local = c.local_to_parent().invert(p);
   if (c.is_button()) {
     const FrameDef* f = c.hit_frame();

@@ -10,8 +10,11 @@ namespace rt {
 inline constexpr int kLargestWindowSide = 16384;
 inline constexpr long long kMostWindowPixels = 64LL * 1024 * 1024;
 
-constexpr bool within_window_bound(long long width, long long height) {
-  return width <= kLargestWindowSide && height <= kLargestWindowSide && width * height <= kMostWindowPixels;
+// In floating point, so that any size a caller reads (a number of any size, NaN) compares
+// safely; within the sides the product is exact.
+constexpr bool within_window_bound(double width, double height) {
+  return width <= kLargestWindowSide && height <= kLargestWindowSide &&
+         width * height <= static_cast<double>(kMostWindowPixels);
 }
 
 struct WindowSize {

@@ -1,11 +1,10 @@
 #include "shell/title.h"
 
-#include "panels/characters.h"
-#include "panels/common/page_scripts.h"
 #include "shell/adverts.h"
 #include "shell/consent.h"
 #include "shell/container.h"
 #include "shell/links.h"
+#include "shell/panel_hooks.h"
 #include "shell/sound.h"
 #include "shell/startup_tree.h"
 #include "shell/window.h"
@@ -17,16 +16,6 @@ namespace {
 rt::Clip* panel_of(app::AppContext& ctx, const CharacterChoice& row) {
   rt::Clip* container = ctx.find("Panels2");
   return container ? container->child(row.panel) : nullptr;
-}
-
-// The chosen panel stays on the page where it was left, so the colour panel goes on to that
-// page's targets as entering the page sends it there; on a first page it is there already.
-void follow_items_page(app::AppContext& ctx, const CharacterChoice& choice, rt::Clip& colours) {
-  const rt::Clip* panel = panel_of(ctx, choice);
-  if (!panel) return;
-  for (const panels::Character* c : panels::characters())
-    if (c->panel == choice.panel)
-      if (int target = panels::target_page(*c, panel->current_frame()); target > 0) colours.goto_and_stop(target);
 }
 
 void PrivacyPolicy_fnc(app::AppContext& ctx) {
@@ -52,7 +41,9 @@ void choose_character(app::AppContext& ctx, const CharacterChoice& choice) {
   if (rt::Clip* colours = ctx.find("Panels2color")) {
     colours->goto_and_stop(choice.first_target);
     colours->goto_and_stop(choice.second_target);
-    follow_items_page(ctx, choice, *colours);
+    // The chosen panel stays on the page where it was left, so the colour panel goes on to that
+    // page's targets; on a first page it is there already.
+    panels::show_page_targets(ctx, choice.panel);
     if (!is_wide(ctx.stage())) colours->set_visible(false);
   }
   set_shown(ctx, {"Playgame1", "Playgame2", "Playgame3", "Playgame4", "Playgame5", "Playgame6", "titletext", "Linkbutton2"},

@@ -5,6 +5,7 @@
 
 #include "shell/picture.h"
 #include "shell/window.h"
+#include "shell/zoom.h"
 
 namespace shell {
 
@@ -55,6 +56,9 @@ const Toolbar& shown_toolbar(app::AppContext& ctx) { return is_wide(ctx.stage())
 void answer(app::AppContext& ctx, const Toolbar& t, rt::PermissionAnswer a) {
   if (a == rt::PermissionAnswer::Granted) {
     show(ctx, kDialog, false);
+    // Saving is off while zoomed; a grant that comes then (the zoom button stays in reach
+    // around the dialog, and answers come later) takes no picture.
+    if (is_zoomed(ctx)) return;
     // The window may have turned while the question was open: the picture is taken as the
     // screen now stands, so a narrow layout's bars never end up in it.
     shown_toolbar(ctx).capture(ctx);
@@ -127,6 +131,10 @@ void set_saving_enabled(app::AppContext& ctx, bool enabled) {
 }
 
 void install_toolbars(app::AppContext& ctx) {
+  // The app stays in use around the permission dialog, so a box opened beside it (the confirm
+  // box, the settings box, the consent menu) must stand above it: it covers the dialog with the
+  // rest of the screen until it closes, whatever order the artwork gives the boxes.
+  if (rt::Clip* dialog = ctx.find(kDialog)) dialog->parent()->send_to_back(dialog);
   for (const Toolbar& t : kToolbars) {
     rt::Clip* bar = ctx.find(t.bar);
     if (!bar) continue;

@@ -62,6 +62,11 @@ void zoombutton_click(app::AppContext& ctx) {
   play_click(ctx);
 }
 
+bool is_zoomed(app::AppContext& ctx) {
+  const rt::Value* state = ctx.root().members().find("zoomstate");
+  return state && std::holds_alternative<double>(*state) && std::get<double>(*state) == 2;
+}
+
 void wire_zoom_buttons(app::AppContext& ctx) {
   auto handler = rt::make_handler("zoombuttonClick", [&ctx](rt::Event&) { zoombutton_click(ctx); });
   for (std::string_view path : {"Panels3landscape.zoombuttonlandscape", "Panels3.zoombutton"})

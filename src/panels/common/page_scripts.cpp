@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "panels/characters.h"
 #include "panels/common/engine.h"
+#include "shell/panel_hooks.h"
 #include "shell/window.h"
 
 namespace panels {
@@ -45,12 +47,24 @@ void install_strip(app::AppContext& ctx, const Character& c, rt::Clip& panel, co
   strip->set_frame_script(2, [strip, second] { wire(*strip, *second); });
 }
 
-}  // namespace
-
+// The colour panel's target page that the character's items page selects on entry; 0 for a
+// page the panel does not have.
 int target_page(const Character& c, int page) {
   for (const Page& p : *c.pages)
     if (p.page == page) return p.target;
   return 0;
+}
+
+}  // namespace
+
+void show_page_targets(app::AppContext& ctx, std::string_view name) {
+  rt::Clip* box = ctx.root().child("Panels2");
+  const rt::Clip* panel = box ? box->child(name) : nullptr;
+  rt::Clip* colours = ctx.root().child("Panels2color");
+  if (!panel || !colours) return;
+  for (const Character* c : characters())
+    if (c->panel == name)
+      if (int target = target_page(*c, panel->current_frame()); target > 0) colours->goto_and_stop(target);
 }
 
 void install_panel(app::AppContext& ctx, const Character& c) {

@@ -9,8 +9,4 @@ namespace panels {
 // leaves a single binding. Does nothing when the artwork lacks the panel.
 void install_panel(app::AppContext& ctx, const Character& c);
 
-// The colour panel's target page that the character's items page selects on entry; 0 for a
-// page the panel does not have.
-int target_page(const Character& c, int page);
-
 }  // namespace panels
