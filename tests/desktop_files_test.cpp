@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +69,10 @@ TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
   TempDir t;
   desktop::PhotoFolder photos(t.path.string(), render::encode_png);
   killed_mid_write(20000, [&] { photos.add(noise(100, 100)); });
-  for (const auto& name : names_in(t.path)) EXPECT_NE(name.substr(name.size() - 4), ".png") << name;
+  for (const auto& name : names_in(t.path)) {
+    EXPECT_NE(name.substr(name.size() - 4), ".png") << name;
+    fs::last_write_time(t.path / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  }
   ASSERT_TRUE(photos.add(noise(100, 100))) << "the next save goes on";
   EXPECT_EQ(fs::file_size(photos.last_file()), render::encode_png(noise(100, 100)).size());
   const std::string saved = fs::path(photos.last_file()).filename().string();
@@ -76,37 +80,42 @@ TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
 }
 
 // A writer killed mid-write leaves its temporary file; the next writer removes those of
-// writers that no longer run, and none that a running writer may still put in place.
+// writers that no longer run once no write can still be on them, and none that a running
+// writer may still put in place. A writer in another process namespace (a sandboxed copy
+// sharing the folder) looks ended, so an ended writer's file goes only once it is a minute old.
 TEST(DesktopStore, AWriteRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
   TempDir t;
   desktop::FileStore store(t.path.string());
   ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "0"));
   const pid_t killed = killed_mid_write(4, [&] { store.write("HeroloomGDPR", "consentPicked", "1"); });
+  std::set<std::string> left_by_the_kill = names_in(t.path);
+  left_by_the_kill.erase("HeroloomGDPR.json");
+  ASSERT_EQ(left_by_the_kill.size(), 1u) << "the killed writer left its temporary file";
   const std::string dead = std::to_string(killed), live = std::to_string(::getpid());
-  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  using std::chrono::minutes;
   const struct {
     std::string name;
-    bool old;
+    minutes age;
     bool removed;
   } files[] = {
-      {".heroloom." + dead + "-7.tmp", false, true},
-      {".heroloom." + live + "-7.tmp", false, false},  // this process writes nothing now, but could
-      {".heroloom." + live + "-8.tmp", true, true},    // the number went to another process since
-      {"HeroloomGDPR.json." + dead + "-0.tmp", false, true},
-      {"notes.tmp", true, false},
-      {".heroloom.x-7.tmp", true, false},
+      {*left_by_the_kill.begin(), minutes(2), true},
+      {".heroloom." + dead + "-7.tmp", minutes(2), true},
+      {".heroloom." + dead + "-8.tmp", minutes(0), false},  // its writer may run where its number is not seen
+      {".heroloom." + live + "-7.tmp", minutes(0), false},  // this process writes nothing now, but could
+      {".heroloom." + live + "-8.tmp", minutes(120), true},  // the number went to another process since
+      {"HeroloomGDPR.json." + dead + "-0.tmp", minutes(2), true},
+      {"notes.tmp", minutes(120), false},
+      {".heroloom.x-7.tmp", minutes(120), false},
   };
   for (const auto& f : files) {
-    std::ofstream(t.path / f.name) << "{";
-    if (f.old) fs::last_write_time(t.path / f.name, long_ago);
+    if (!fs::exists(t.path / f.name)) std::ofstream(t.path / f.name) << "{";
+    fs::last_write_time(t.path / f.name, fs::file_time_type::clock::now() - f.age);
   }
-  const std::set<std::string> left_by_the_kill = names_in(t.path);
   ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
   std::set<std::string> expected{"HeroloomGDPR.json"};
   for (const auto& f : files)
     if (!f.removed) expected.insert(f.name);
   EXPECT_EQ(names_in(t.path), expected);
-  EXPECT_EQ(left_by_the_kill.size(), std::size(files) + 2) << "the killed writer left its temporary file";
   EXPECT_EQ(store.read("HeroloomGDPR", "consentPicked").value, "1");
 }
 

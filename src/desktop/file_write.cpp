@@ -19,9 +19,11 @@ namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".heroloom.", kTemporarySuffix = ".tmp";
 
-// A writer puts its file in place within milliseconds of making it; one left for this long
-// belongs to no running writer, whatever process has its number now.
-constexpr std::time_t kStaleTemporarySeconds = 3600;
+// A writer puts its file in place within moments of its last write to it. One untouched for a
+// minute is on no write any more, even where its process only looks ended (a writer in another
+// process namespace); one left for an hour belongs to no running writer, whatever process has
+// its number now.
+constexpr std::time_t kEndedTemporarySeconds = 60, kStaleTemporarySeconds = 3600;
 
 bool all_digits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
@@ -111,7 +113,9 @@ void remove_stale_temporaries(const std::string& folder, std::string_view older_
     if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
     // EPERM: a process of another user has that number, and may be the writer.
     const bool ended = ::kill(writer, 0) != 0 && errno == ESRCH;
-    if (ended || now - st.st_mtime > kStaleTemporarySeconds) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    const std::time_t age = now - st.st_mtime;
+    if ((ended && age > kEndedTemporarySeconds) || age > kStaleTemporarySeconds)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
 }

@@ -45,8 +45,9 @@ ReplaceFault replace_file(const std::string& file, const void* data, size_t size
 pid_t temporary_writer(std::string_view name, std::string_view older_end = {});
 
 // Removes a folder's temporary files that no writer will put in place any more: those of a
-// process that has ended, or older than any write takes (their process id has gone to another
-// process since). One of a running writer stays.
+// process that has ended once no write can still be on them (a minute: a writer in another
+// process namespace looks ended), and any older than an hour (their process id has gone to
+// another process since). One of a running writer stays.
 void remove_stale_temporaries(const std::string& folder, std::string_view older_end = {});
 
 }  // namespace desktop
