@@ -79,6 +79,39 @@ TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
   EXPECT_EQ(names_in(t.path), std::set<std::string>{saved}) << "and removes what the kill left";
 }
 
+// Many network and user-space mounts can neither rename without replacing nor make a second
+// name. There a picture is made under its own name, never replacing a file (a second window's
+// save in the same second moves its counter on), and removed when it cannot be written whole.
+TEST(DesktopPhotos, WithoutANoReplaceRenameOrLinksAPictureIsMadeUnderItsOwnName) {
+  TempDir t;
+  const auto unsupported = [](const std::string&, const std::string&) { return ENOTSUP; };
+  const auto second = [] { return std::time_t(1700000000); };
+  desktop::PhotoFolder a(t.path.string(), render::encode_png, second, unsupported);
+  desktop::PhotoFolder b = a;  // another window's
+  ASSERT_TRUE(a.add(noise(30, 20)));
+  ASSERT_TRUE(b.add(noise(20, 30)));  // the first name is a's picture
+  EXPECT_NE(a.last_file(), b.last_file());
+  EXPECT_EQ(content_of(a.last_file()).size(), render::encode_png(noise(30, 20)).size());
+  EXPECT_EQ(content_of(b.last_file()).size(), render::encode_png(noise(20, 30)).size());
+  const std::set<std::string> saved{fs::path(a.last_file()).filename().string(), fs::path(b.last_file()).filename().string()};
+  EXPECT_EQ(names_in(t.path), saved) << "no temporary file is left";
+
+  // The file system fills up once the temporary is written: the picture under its name is cut short.
+  if (::fork() == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    desktop::PhotoFolder full(t.path.string(), render::encode_png, second, [](const std::string&, const std::string&) {
+      rlimit limit{1000, 1000};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return ENOTSUP;
+    });
+    ::_exit(full.add(noise(100, 100)) ? 1 : 0);
+  }
+  int status = 0;
+  ::wait(&status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save fails";
+  EXPECT_EQ(names_in(t.path), saved) << "and leaves no part of a picture";
+}
+
 // A writer killed mid-write leaves its temporary file; the next writer removes those of
 // writers that no longer run once no write can still be on them, and none that a running
 // writer may still put in place. A writer in another process namespace (a sandboxed copy
