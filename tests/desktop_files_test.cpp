@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "desktop/file_store.h"
 #include "desktop/file_write.h"
@@ -171,8 +173,8 @@ TEST(DesktopFiles, AFileIsReplacedWholeWhateverTheLengthOfItsName) {
 TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
   struct Store {
     TempDir t;
-    double now = 0;
-    desktop::FileStore store{t.path.string(), [this] { return now; }};
+    double now = 0, tick = 0;  // a clock that goes on by `tick` at each look
+    desktop::FileStore store{t.path.string(), [this] { return now += tick; }};
     int held = -1;  // the other process's hold on the folder
     std::vector<std::string> heard;
     std::string on_disk() { return content_of(store.file_of("HeroloomGDPR")); }
@@ -199,7 +201,12 @@ TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
          s.give_back();
        },
        "", {"cannot be replaced: Is a directory"}},
-      {"the run ends", [](Store& s) { s.store.finish(); }, R"({"consentPicked":"2"})", {""}},
+      {"the run ends",
+       [](Store& s) {
+         s.tick = 1;
+         s.store.finish();
+       },
+       R"({"consentPicked":"2"})", {""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,4 +228,54 @@ TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
     for (const auto& why : c.heard) expected.push_back(why.empty() ? "" : s.store.file_of("HeroloomGDPR") + ": " + why);
     EXPECT_EQ(s.heard, expected) << "the last write hears, once";
   }
+}
+
+namespace {
+
+// Holds a folder's lock, as another process doing `flock DIR sleep 60` would.
+struct Hold {
+  int fd;
+  explicit Hold(const fs::path& dir) : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY)) { EXPECT_EQ(::flock(fd, LOCK_EX), 0); }
+  ~Hold() { ::close(fd); }
+};
+
+size_t open_descriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); }
+
+}  // namespace
+
+// Writes still kept when a store ends wait for a held folder on the store's own clock, and no
+// longer than the rest of the wait in all, however many stores they are for.
+TEST(DesktopStore, KeptWritesAtTheEndWaitOnTheStoresClockForTheRestOfTheWaitInAll) {
+  TempDir t;
+  double now = 0;
+  {
+    Hold other(t.path);  // till after the store has ended
+    desktop::FileStore store(t.path.string(), [&now] { return now += 25; });  // time goes by at each look
+    ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+    ASSERT_TRUE(store.write("HeroloomOther", "seen", "1"));
+  }
+  EXPECT_GE(now, desktop::kLockWaitMs);
+  EXPECT_LT(now, desktop::kLockWaitMs + 200);
+  EXPECT_EQ(content_of(t.path / "HeroloomGDPR.json"), "{\"consentPicked\":\"1\"}\n");
+  EXPECT_EQ(content_of(t.path / "HeroloomOther.json"), "{\"seen\":\"1\"}\n");
+}
+
+// Whatever way a write ends, the folder it opened for its lock is closed.
+TEST(DesktopStore, AWriteCutShortByAnExceptionLeavesTheFolderClosed) {
+  TempDir t;
+  bool fail = false;
+  desktop::FileStore store(t.path.string(), [&fail] {
+    if (std::exchange(fail, false)) throw std::runtime_error("no clock");
+    return 0.0;
+  });
+  {
+    Hold other(t.path);
+    ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+    const size_t open = open_descriptors();
+    fail = true;
+    EXPECT_THROW(store.turn(), std::runtime_error);
+    EXPECT_EQ(open_descriptors(), open);
+  }
+  store.turn();
+  EXPECT_EQ(content_of(t.path / "HeroloomGDPR.json"), "{\"consentPicked\":\"1\"}\n");
 }

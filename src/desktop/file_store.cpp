@@ -4,11 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -60,13 +60,24 @@ rt::Status failed(const std::string& file, const char* what, int error) {
 
 enum class Turn { Taken, Busy, NoLock };
 
-// Tries for the folder's lock now and then each millisecond for wait_ms. A folder that cannot
-// be locked at all (a file system without locks) is written without its turn, as before.
-Turn take_turn(int folder, double wait_ms) {
-  for (double waited = 0;; ++waited) {
+// The folder opened for its lock, which goes with it however a write ends.
+struct Folder {
+  const int fd;
+  explicit Folder(const std::string& dir) : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Tries for the folder's lock now and then each millisecond until the clock reaches `until`. A
+// folder that cannot be locked at all (a file system without locks) is written without its turn.
+Turn take_turn(int folder, double until, const FileStore::Clock& now) {
+  for (;;) {
     if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return Turn::Taken;
     if (errno != EWOULDBLOCK && errno != EINTR) return Turn::NoLock;
-    if (waited >= wait_ms) return Turn::Busy;
+    if (now() >= until) return Turn::Busy;
     ::usleep(1000);
   }
 }
@@ -111,15 +122,14 @@ std::optional<rt::Status> FileStore::put(const std::string& store, const Kept& k
   // Writers in other windows take turns, so each keeps what the others stored under other keys
   // and the choice made last is the one that stays. Without the lock (a folder that cannot be
   // opened or locked in time) each write still puts a whole file in place.
-  const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Folder folder(dir_);
   Turn turn = Turn::NoLock;
-  if (folder >= 0) {
-    const double waited = now_() - kept.since;
-    turn = take_turn(folder, last_chance ? std::max(0.0, kLockWaitMs - waited) : 0);
-    if (turn == Turn::Busy && !last_chance && waited < kLockWaitMs) {
-      ::close(folder);
-      return std::nullopt;
-    }
+  if (folder.fd >= 0) {
+    // Only the end of a run waits for the folder; each kept write waits out the rest of its own
+    // bound, so the end waits no longer than one bound in all.
+    const double until = kept.since + kLockWaitMs;
+    turn = take_turn(folder.fd, last_chance ? until : -std::numeric_limits<double>::infinity(), now_);
+    if (turn == Turn::Busy && !last_chance && now_() < until) return std::nullopt;
   }
   // Only in its turn: a writer without it may be between making its temporary file and renaming it.
   if (turn == Turn::Taken) remove_stale_temporaries(dir_, ".json");
@@ -128,7 +138,6 @@ std::optional<rt::Status> FileStore::put(const std::string& store, const Kept& k
   for (const auto& [key, value] : kept.values) current.values[key] = value;
   const std::string text = nlohmann::json(current.values).dump() + "\n";
   ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
-  if (folder >= 0) ::close(folder);  // and with it the lock
   if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
   return rt::Status{};
 }

@@ -22,7 +22,8 @@ constexpr size_t kStoreFileLimit = size_t{1} << 20;
 constexpr double kLockWaitMs = 2000;
 class FileStore : public rt::StoreService {
  public:
-  // Milliseconds on a clock that never goes back; a steady clock unless a test gives one.
+  // Milliseconds on a clock that never goes back; a steady clock unless a test gives one. Every
+  // wait for the folder is measured on it.
   using Clock = std::function<double()>;
   explicit FileStore(std::string dir, Clock now = {});
   // Writes what is still kept, as finish() does; whoever was to hear of it may be gone.
@@ -32,8 +33,8 @@ class FileStore : public rt::StoreService {
   rt::Status write(std::string_view store, std::string_view key, std::string_view value, Later later) override;
   // Writes what is kept if the folder is free now, or once it has waited kLockWaitMs.
   void turn();
-  // Writes what is kept, waiting for the folder no longer than the rest of kLockWaitMs: the
-  // end of a run.
+  // Writes what is kept, waiting for the folder no longer than the rest of kLockWaitMs in all:
+  // the end of a run.
   void finish();
   // The file that holds a store, or "" for a store name that is not a plain word.
   std::string file_of(std::string_view store) const;
