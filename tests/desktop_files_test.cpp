@@ -279,3 +279,48 @@ TEST(DesktopStore, AWriteCutShortByAnExceptionLeavesTheFolderClosed) {
   store.turn();
   EXPECT_EQ(content_of(t.path / "HeroloomGDPR.json"), "{\"consentPicked\":\"1\"}\n");
 }
+
+// The choice made last is the one stored, across windows too: a choice kept while the folder
+// was held never replaces one that another window stored after it was made.
+TEST(DesktopStore, AKeptChoiceNeverReplacesOneStoredAfterIt) {
+  using desktop::FileStore;
+  const struct {
+    const char* name;
+    std::function<void(FileStore& a, FileStore& b, const fs::path& dir)> meanwhile;  // while a's "1" is kept
+    const char* choice;  // the one that stands
+    const char* stored;
+  } cases[] = {
+      {"no other window chooses", [](FileStore&, FileStore&, const fs::path&) {}, "1", R"({"consentPicked":"1"})"},
+      {"another window chooses the answer stored before",
+       [](FileStore&, FileStore& b, const fs::path&) { ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0")); },
+       "0", R"({"consentPicked":"0"})"},
+      {"another window chooses a third answer",
+       [](FileStore&, FileStore& b, const fs::path&) { ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "2")); },
+       "2", R"({"consentPicked":"2"})"},
+      {"another window stores another key",
+       [](FileStore&, FileStore& b, const fs::path&) { ASSERT_TRUE(b.write("HeroloomGDPR", "other", "x")); },
+       "1", R"({"consentPicked":"1","other":"x"})"},
+      {"the first window chooses again after the other",
+       [](FileStore& a, FileStore& b, const fs::path& dir) {
+         ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0"));
+         Hold other(dir);
+         ASSERT_TRUE(a.write("HeroloomGDPR", "consentPicked", "1"));
+       },
+       "1", R"({"consentPicked":"1"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    const auto never_late = [] { return 0.0; };  // no write goes without its turn
+    FileStore a(t.path.string(), never_late), b(t.path.string(), never_late);
+    ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0"));
+    {
+      Hold other(t.path);
+      ASSERT_TRUE(a.write("HeroloomGDPR", "consentPicked", "1"));
+    }
+    c.meanwhile(a, b, t.path);
+    a.turn();
+    EXPECT_EQ(content_of(a.file_of("HeroloomGDPR")), std::string(c.stored) + "\n");
+    EXPECT_EQ(a.read("HeroloomGDPR", "consentPicked").value, c.choice) << "the window reads what is stored";
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,10 +28,13 @@ namespace {
 struct StoreFile {
   std::map<std::string, std::string> values;
   std::string error;  // "" for a whole store or a missing file, otherwise why the file is damaged
+  FileStore::FileId id;
 };
 
 StoreFile load(const std::string& file) {
   StoreFile out;
+  if (struct stat st {}; ::stat(file.c_str(), &st) == 0)
+    out.id = {st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
   std::string text;
   rt::FileFault fault = rt::read_regular_file(file, kStoreFileLimit, text);
   if (fault.error == ENOENT) return out;
@@ -52,6 +56,19 @@ StoreFile load(const std::string& file) {
     out.values[key] = std::move(*value);
   }
   return out;
+}
+
+// Whether another window stored a value for key since the store was seen: it holds another
+// value for it, or was written again with the same values (a window gave the same answer; a
+// file of values cannot tell that from a write that left every value as it was). A damaged
+// store holds none.
+bool stored_since(const FileStore::Seen& seen, const StoreFile& now, const std::string& key) {
+  if (!now.error.empty()) return false;
+  auto value = [&key](const std::map<std::string, std::string>& values) {
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  return value(now.values) != value(seen.values) || (now.id != seen.file && now.values == seen.values);
 }
 
 rt::Status failed(const std::string& file, const char* what, int error) {
@@ -133,9 +150,16 @@ std::optional<rt::Status> FileStore::put(const std::string& store, const Kept& k
   }
   // Only in its turn: a writer without it may be between making its temporary file and renaming it.
   if (turn == Turn::Taken) remove_stale_temporaries(dir_, ".json");
-  // A damaged store is replaced whole by the values written.
+  // A damaged store is replaced whole by the values written; one whose kept values all gave way
+  // stays as it is.
   StoreFile current = load(file);
-  for (const auto& [key, value] : kept.values) current.values[key] = value;
+  bool changed = false;
+  for (const auto& [key, value] : kept.values) {
+    if (auto seen = kept.seen.find(key); seen != kept.seen.end() && stored_since(seen->second, current, key)) continue;
+    current.values[key] = value;
+    changed = true;
+  }
+  if (!changed) return rt::Status{};
   const std::string text = nlohmann::json(current.values).dump() + "\n";
   ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
   if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
@@ -149,7 +173,11 @@ rt::Status FileStore::write(std::string_view store, std::string_view key, std::s
   it->second.values[std::string(key)] = std::string(value);
   it->second.later = std::move(later);
   std::optional<rt::Status> done = put(it->first, it->second, false);
-  if (!done) return {};
+  if (!done) {
+    StoreFile now = load(file_of(store));
+    it->second.seen[std::string(key)] = {std::move(now.values), now.id};
+    return {};
+  }
   kept_.erase(it);
   return *done;
 }
