@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "desktop/file_store.h"
 #include "desktop/file_write.h"
@@ -68,45 +71,86 @@ TEST(DesktopPhotos, APictureCutOffMidWriteNeverStandsUnderAPictureName) {
   TempDir t;
   desktop::PhotoFolder photos(t.path.string(), render::encode_png);
   killed_mid_write(20000, [&] { photos.add(noise(100, 100)); });
-  for (const auto& name : names_in(t.path)) EXPECT_NE(name.substr(name.size() - 4), ".png") << name;
+  for (const auto& name : names_in(t.path)) {
+    EXPECT_NE(name.substr(name.size() - 4), ".png") << name;
+    fs::last_write_time(t.path / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  }
   ASSERT_TRUE(photos.add(noise(100, 100))) << "the next save goes on";
   EXPECT_EQ(fs::file_size(photos.last_file()), render::encode_png(noise(100, 100)).size());
   const std::string saved = fs::path(photos.last_file()).filename().string();
   EXPECT_EQ(names_in(t.path), std::set<std::string>{saved}) << "and removes what the kill left";
 }
 
+// Many network and user-space mounts can neither rename without replacing nor make a second
+// name. There a picture is made under its own name, never replacing a file (a second window's
+// save in the same second moves its counter on), and removed when it cannot be written whole.
+TEST(DesktopPhotos, WithoutANoReplaceRenameOrLinksAPictureIsMadeUnderItsOwnName) {
+  TempDir t;
+  const auto unsupported = [](const std::string&, const std::string&) { return ENOTSUP; };
+  const auto second = [] { return std::time_t(1700000000); };
+  desktop::PhotoFolder a(t.path.string(), render::encode_png, second, unsupported);
+  desktop::PhotoFolder b = a;  // another window's
+  ASSERT_TRUE(a.add(noise(30, 20)));
+  ASSERT_TRUE(b.add(noise(20, 30)));  // the first name is a's picture
+  EXPECT_NE(a.last_file(), b.last_file());
+  EXPECT_EQ(content_of(a.last_file()).size(), render::encode_png(noise(30, 20)).size());
+  EXPECT_EQ(content_of(b.last_file()).size(), render::encode_png(noise(20, 30)).size());
+  const std::set<std::string> saved{fs::path(a.last_file()).filename().string(), fs::path(b.last_file()).filename().string()};
+  EXPECT_EQ(names_in(t.path), saved) << "no temporary file is left";
+
+  // The file system fills up once the temporary is written: the picture under its name is cut short.
+  if (::fork() == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    desktop::PhotoFolder full(t.path.string(), render::encode_png, second, [](const std::string&, const std::string&) {
+      rlimit limit{1000, 1000};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return ENOTSUP;
+    });
+    ::_exit(full.add(noise(100, 100)) ? 1 : 0);
+  }
+  int status = 0;
+  ::wait(&status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save fails";
+  EXPECT_EQ(names_in(t.path), saved) << "and leaves no part of a picture";
+}
+
 // A writer killed mid-write leaves its temporary file; the next writer removes those of
-// writers that no longer run, and none that a running writer may still put in place.
+// writers that no longer run once no write can still be on them, and none that a running
+// writer may still put in place. A writer in another process namespace (a sandboxed copy
+// sharing the folder) looks ended, so an ended writer's file goes only once it is a minute old.
 TEST(DesktopStore, AWriteRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
   TempDir t;
   desktop::FileStore store(t.path.string());
   ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "0"));
   const pid_t killed = killed_mid_write(4, [&] { store.write("HeroloomGDPR", "consentPicked", "1"); });
+  std::set<std::string> left_by_the_kill = names_in(t.path);
+  left_by_the_kill.erase("HeroloomGDPR.json");
+  ASSERT_EQ(left_by_the_kill.size(), 1u) << "the killed writer left its temporary file";
   const std::string dead = std::to_string(killed), live = std::to_string(::getpid());
-  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  using std::chrono::minutes;
   const struct {
     std::string name;
-    bool old;
+    minutes age;
     bool removed;
   } files[] = {
-      {".heroloom." + dead + "-7.tmp", false, true},
-      {".heroloom." + live + "-7.tmp", false, false},  // this process writes nothing now, but could
-      {".heroloom." + live + "-8.tmp", true, true},    // the number went to another process since
-      {"HeroloomGDPR.json." + dead + "-0.tmp", false, true},
-      {"notes.tmp", true, false},
-      {".heroloom.x-7.tmp", true, false},
+      {*left_by_the_kill.begin(), minutes(2), true},
+      {".heroloom." + dead + "-7.tmp", minutes(2), true},
+      {".heroloom." + dead + "-8.tmp", minutes(0), false},  // its writer may run where its number is not seen
+      {".heroloom." + live + "-7.tmp", minutes(0), false},  // this process writes nothing now, but could
+      {".heroloom." + live + "-8.tmp", minutes(120), true},  // the number went to another process since
+      {"HeroloomGDPR.json." + dead + "-0.tmp", minutes(2), true},
+      {"notes.tmp", minutes(120), false},
+      {".heroloom.x-7.tmp", minutes(120), false},
   };
   for (const auto& f : files) {
-    std::ofstream(t.path / f.name) << "{";
-    if (f.old) fs::last_write_time(t.path / f.name, long_ago);
+    if (!fs::exists(t.path / f.name)) std::ofstream(t.path / f.name) << "{";
+    fs::last_write_time(t.path / f.name, fs::file_time_type::clock::now() - f.age);
   }
-  const std::set<std::string> left_by_the_kill = names_in(t.path);
   ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
   std::set<std::string> expected{"HeroloomGDPR.json"};
   for (const auto& f : files)
     if (!f.removed) expected.insert(f.name);
   EXPECT_EQ(names_in(t.path), expected);
-  EXPECT_EQ(left_by_the_kill.size(), std::size(files) + 2) << "the killed writer left its temporary file";
   EXPECT_EQ(store.read("HeroloomGDPR", "consentPicked").value, "1");
 }
 
@@ -129,8 +173,8 @@ TEST(DesktopFiles, AFileIsReplacedWholeWhateverTheLengthOfItsName) {
 TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
   struct Store {
     TempDir t;
-    double now = 0;
-    desktop::FileStore store{t.path.string(), [this] { return now; }};
+    double now = 0, tick = 0;  // a clock that goes on by `tick` at each look
+    desktop::FileStore store{t.path.string(), [this] { return now += tick; }};
     int held = -1;  // the other process's hold on the folder
     std::vector<std::string> heard;
     std::string on_disk() { return content_of(store.file_of("HeroloomGDPR")); }
@@ -157,7 +201,12 @@ TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
          s.give_back();
        },
        "", {"cannot be replaced: Is a directory"}},
-      {"the run ends", [](Store& s) { s.store.finish(); }, R"({"consentPicked":"2"})", {""}},
+      {"the run ends",
+       [](Store& s) {
+         s.tick = 1;
+         s.store.finish();
+       },
+       R"({"consentPicked":"2"})", {""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,5 +227,100 @@ TEST(DesktopStore, AWriteWhileAnotherProcessHoldsTheStoreIsKeptForALaterTurn) {
     std::vector<std::string> expected;
     for (const auto& why : c.heard) expected.push_back(why.empty() ? "" : s.store.file_of("HeroloomGDPR") + ": " + why);
     EXPECT_EQ(s.heard, expected) << "the last write hears, once";
+  }
+}
+
+namespace {
+
+// Holds a folder's lock, as another process doing `flock DIR sleep 60` would.
+struct Hold {
+  int fd;
+  explicit Hold(const fs::path& dir) : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY)) { EXPECT_EQ(::flock(fd, LOCK_EX), 0); }
+  ~Hold() { ::close(fd); }
+};
+
+size_t open_descriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); }
+
+}  // namespace
+
+// Writes still kept when a store ends wait for a held folder on the store's own clock, and no
+// longer than the rest of the wait in all, however many stores they are for.
+TEST(DesktopStore, KeptWritesAtTheEndWaitOnTheStoresClockForTheRestOfTheWaitInAll) {
+  TempDir t;
+  double now = 0;
+  {
+    Hold other(t.path);  // till after the store has ended
+    desktop::FileStore store(t.path.string(), [&now] { return now += 25; });  // time goes by at each look
+    ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+    ASSERT_TRUE(store.write("HeroloomOther", "seen", "1"));
+  }
+  EXPECT_GE(now, desktop::kLockWaitMs);
+  EXPECT_LT(now, desktop::kLockWaitMs + 200);
+  EXPECT_EQ(content_of(t.path / "HeroloomGDPR.json"), "{\"consentPicked\":\"1\"}\n");
+  EXPECT_EQ(content_of(t.path / "HeroloomOther.json"), "{\"seen\":\"1\"}\n");
+}
+
+// Whatever way a write ends, the folder it opened for its lock is closed.
+TEST(DesktopStore, AWriteCutShortByAnExceptionLeavesTheFolderClosed) {
+  TempDir t;
+  bool fail = false;
+  desktop::FileStore store(t.path.string(), [&fail] {
+    if (std::exchange(fail, false)) throw std::runtime_error("no clock");
+    return 0.0;
+  });
+  {
+    Hold other(t.path);
+    ASSERT_TRUE(store.write("HeroloomGDPR", "consentPicked", "1"));
+    const size_t open = open_descriptors();
+    fail = true;
+    EXPECT_THROW(store.turn(), std::runtime_error);
+    EXPECT_EQ(open_descriptors(), open);
+  }
+  store.turn();
+  EXPECT_EQ(content_of(t.path / "HeroloomGDPR.json"), "{\"consentPicked\":\"1\"}\n");
+}
+
+// The choice made last is the one stored, across windows too: a choice kept while the folder
+// was held never replaces one that another window stored after it was made.
+TEST(DesktopStore, AKeptChoiceNeverReplacesOneStoredAfterIt) {
+  using desktop::FileStore;
+  const struct {
+    const char* name;
+    std::function<void(FileStore& a, FileStore& b, const fs::path& dir)> meanwhile;  // while a's "1" is kept
+    const char* choice;  // the one that stands
+    const char* stored;
+  } cases[] = {
+      {"no other window chooses", [](FileStore&, FileStore&, const fs::path&) {}, "1", R"({"consentPicked":"1"})"},
+      {"another window chooses the answer stored before",
+       [](FileStore&, FileStore& b, const fs::path&) { ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0")); },
+       "0", R"({"consentPicked":"0"})"},
+      {"another window chooses a third answer",
+       [](FileStore&, FileStore& b, const fs::path&) { ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "2")); },
+       "2", R"({"consentPicked":"2"})"},
+      {"another window stores another key",
+       [](FileStore&, FileStore& b, const fs::path&) { ASSERT_TRUE(b.write("HeroloomGDPR", "other", "x")); },
+       "1", R"({"consentPicked":"1","other":"x"})"},
+      {"the first window chooses again after the other",
+       [](FileStore& a, FileStore& b, const fs::path& dir) {
+         ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0"));
+         Hold other(dir);
+         ASSERT_TRUE(a.write("HeroloomGDPR", "consentPicked", "1"));
+       },
+       "1", R"({"consentPicked":"1"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    const auto never_late = [] { return 0.0; };  // no write goes without its turn
+    FileStore a(t.path.string(), never_late), b(t.path.string(), never_late);
+    ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0"));
+    {
+      Hold other(t.path);
+      ASSERT_TRUE(a.write("HeroloomGDPR", "consentPicked", "1"));
+    }
+    c.meanwhile(a, b, t.path);
+    a.turn();
+    EXPECT_EQ(content_of(a.file_of("HeroloomGDPR")), std::string(c.stored) + "\n");
+    EXPECT_EQ(a.read("HeroloomGDPR", "consentPicked").value, c.choice) << "the window reads what is stored";
   }
 }

@@ -2,13 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -27,10 +28,13 @@ namespace {
 struct StoreFile {
   std::map<std::string, std::string> values;
   std::string error;  // "" for a whole store or a missing file, otherwise why the file is damaged
+  FileStore::FileId id;
 };
 
 StoreFile load(const std::string& file) {
   StoreFile out;
+  if (struct stat st {}; ::stat(file.c_str(), &st) == 0)
+    out.id = {st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
   std::string text;
   rt::FileFault fault = rt::read_regular_file(file, kStoreFileLimit, text);
   if (fault.error == ENOENT) return out;
@@ -54,19 +58,43 @@ StoreFile load(const std::string& file) {
   return out;
 }
 
+// Whether another window stored a value for key since the store was seen: it holds another
+// value for it, or was written again with the same values (a window gave the same answer; a
+// file of values cannot tell that from a write that left every value as it was). A damaged
+// store holds none.
+bool stored_since(const FileStore::Seen& seen, const StoreFile& now, const std::string& key) {
+  if (!now.error.empty()) return false;
+  auto value = [&key](const std::map<std::string, std::string>& values) {
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  return value(now.values) != value(seen.values) || (now.id != seen.file && now.values == seen.values);
+}
+
 rt::Status failed(const std::string& file, const char* what, int error) {
   return rt::Status::fail(file + ": " + what + ": " + std::strerror(error));
 }
 
 enum class Turn { Taken, Busy, NoLock };
 
-// Tries for the folder's lock now and then each millisecond for wait_ms. A folder that cannot
-// be locked at all (a file system without locks) is written without its turn, as before.
-Turn take_turn(int folder, double wait_ms) {
-  for (double waited = 0;; ++waited) {
+// The folder opened for its lock, which goes with it however a write ends.
+struct Folder {
+  const int fd;
+  explicit Folder(const std::string& dir) : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Tries for the folder's lock now and then each millisecond until the clock reaches `until`. A
+// folder that cannot be locked at all (a file system without locks) is written without its turn.
+Turn take_turn(int folder, double until, const FileStore::Clock& now) {
+  for (;;) {
     if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return Turn::Taken;
     if (errno != EWOULDBLOCK && errno != EINTR) return Turn::NoLock;
-    if (waited >= wait_ms) return Turn::Busy;
+    if (now() >= until) return Turn::Busy;
     ::usleep(1000);
   }
 }
@@ -111,24 +139,29 @@ std::optional<rt::Status> FileStore::put(const std::string& store, const Kept& k
   // Writers in other windows take turns, so each keeps what the others stored under other keys
   // and the choice made last is the one that stays. Without the lock (a folder that cannot be
   // opened or locked in time) each write still puts a whole file in place.
-  const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Folder folder(dir_);
   Turn turn = Turn::NoLock;
-  if (folder >= 0) {
-    const double waited = now_() - kept.since;
-    turn = take_turn(folder, last_chance ? std::max(0.0, kLockWaitMs - waited) : 0);
-    if (turn == Turn::Busy && !last_chance && waited < kLockWaitMs) {
-      ::close(folder);
-      return std::nullopt;
-    }
+  if (folder.fd >= 0) {
+    // Only the end of a run waits for the folder; each kept write waits out the rest of its own
+    // bound, so the end waits no longer than one bound in all.
+    const double until = kept.since + kLockWaitMs;
+    turn = take_turn(folder.fd, last_chance ? until : -std::numeric_limits<double>::infinity(), now_);
+    if (turn == Turn::Busy && !last_chance && now_() < until) return std::nullopt;
   }
   // Only in its turn: a writer without it may be between making its temporary file and renaming it.
   if (turn == Turn::Taken) remove_stale_temporaries(dir_, ".json");
-  // A damaged store is replaced whole by the values written.
+  // A damaged store is replaced whole by the values written; one whose kept values all gave way
+  // stays as it is.
   StoreFile current = load(file);
-  for (const auto& [key, value] : kept.values) current.values[key] = value;
+  bool changed = false;
+  for (const auto& [key, value] : kept.values) {
+    if (auto seen = kept.seen.find(key); seen != kept.seen.end() && stored_since(seen->second, current, key)) continue;
+    current.values[key] = value;
+    changed = true;
+  }
+  if (!changed) return rt::Status{};
   const std::string text = nlohmann::json(current.values).dump() + "\n";
   ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
-  if (folder >= 0) ::close(folder);  // and with it the lock
   if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
   return rt::Status{};
 }
@@ -140,7 +173,11 @@ rt::Status FileStore::write(std::string_view store, std::string_view key, std::s
   it->second.values[std::string(key)] = std::string(value);
   it->second.later = std::move(later);
   std::optional<rt::Status> done = put(it->first, it->second, false);
-  if (!done) return {};
+  if (!done) {
+    StoreFile now = load(file_of(store));
+    it->second.seen[std::string(key)] = {std::move(now.values), now.id};
+    return {};
+  }
   kept_.erase(it);
   return *done;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <sys/types.h>
+
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,12 +20,14 @@ namespace desktop {
 // temporary file, and a writer in its turn removes those that writers killed mid-write left.
 //
 // A write never waits for another process's turn: while one holds the folder, the write is
-// kept and tried again at every turn(), and after kLockWaitMs it is done without the turn.
+// kept and tried again at every turn(), and after kLockWaitMs it is done without the turn. A
+// kept value gives way to one another window stored for its key after it was kept.
 constexpr size_t kStoreFileLimit = size_t{1} << 20;
 constexpr double kLockWaitMs = 2000;
 class FileStore : public rt::StoreService {
  public:
-  // Milliseconds on a clock that never goes back; a steady clock unless a test gives one.
+  // Milliseconds on a clock that never goes back; a steady clock unless a test gives one. Every
+  // wait for the folder is measured on it.
   using Clock = std::function<double()>;
   explicit FileStore(std::string dir, Clock now = {});
   // Writes what is still kept, as finish() does; whoever was to hear of it may be gone.
@@ -32,15 +37,30 @@ class FileStore : public rt::StoreService {
   rt::Status write(std::string_view store, std::string_view key, std::string_view value, Later later) override;
   // Writes what is kept if the folder is free now, or once it has waited kLockWaitMs.
   void turn();
-  // Writes what is kept, waiting for the folder no longer than the rest of kLockWaitMs: the
-  // end of a run.
+  // Writes what is kept, waiting for the folder no longer than the rest of kLockWaitMs in all:
+  // the end of a run.
   void finish();
   // The file that holds a store, or "" for a store name that is not a plain word.
   std::string file_of(std::string_view store) const;
 
+  // What a kept value remembers of its store, to tell whether another window wrote it since:
+  // which file held it (each write renames a new one in), and its values.
+  struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::time_t changed_s = 0;
+    long changed_ns = 0;
+    bool operator==(const FileId&) const = default;
+  };
+  struct Seen {
+    std::map<std::string, std::string> values;  // none for a missing or damaged file
+    FileId file;
+  };
+
  private:
   struct Kept {
     std::map<std::string, std::string> values;
+    std::map<std::string, Seen> seen;  // by key, when its value was last kept
     Later later;
     double since = 0;
   };

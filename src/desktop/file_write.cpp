@@ -19,9 +19,11 @@ namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".heroloom.", kTemporarySuffix = ".tmp";
 
-// A writer puts its file in place within milliseconds of making it; one left for this long
-// belongs to no running writer, whatever process has its number now.
-constexpr std::time_t kStaleTemporarySeconds = 3600;
+// A writer puts its file in place within moments of its last write to it. One untouched for a
+// minute is on no write any more, even where its process only looks ended (a writer in another
+// process namespace); one left for an hour belongs to no running writer, whatever process has
+// its number now.
+constexpr std::time_t kEndedTemporarySeconds = 60, kStaleTemporarySeconds = 3600;
 
 bool all_digits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
@@ -39,23 +41,29 @@ bool write_all(int fd, const void* data, size_t size) {
   return true;
 }
 
+int write_new(const std::string& file, const void* data, size_t size, mode_t mode) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return errno;
+  errno = 0;
+  int error = 0;
+  if (!write_all(fd, data, size) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (error) ::unlink(file.c_str());
+  return error;
+}
+
 Temporary write_temporary(const std::string& folder, const void* data, size_t size, mode_t mode) {
   // The process id and a counter make a name no other writer uses now; O_EXCL makes sure, and a
   // name left by a process that died moves the counter on.
   static std::atomic<unsigned> counter{0};
   Temporary out;
-  int fd = -1;
-  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+  for (int tries = 0; tries < 100; ++tries) {
     out.path = folder + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
                std::string(kTemporarySuffix);
-    fd = ::open(out.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST) return {{}, errno};
+    out.error = write_new(out.path, data, size, mode);
+    if (out.error != EEXIST) break;
   }
-  if (fd < 0) return {{}, EEXIST};
-  errno = 0;
-  if (!write_all(fd, data, size) || ::fsync(fd) != 0) out.error = errno ? errno : EIO;
-  if (::close(fd) != 0 && !out.error) out.error = errno;
-  if (out.error) ::unlink(out.path.c_str());
+  if (out.error) out.path.clear();
   return out;
 }
 
@@ -68,7 +76,8 @@ int rename_new(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
   // A file system without that rename (NFS) still makes a second name only where none is.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::link(from.c_str(), to.c_str()) != 0)
+    return errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP ? ENOTSUP : errno;
   ::unlink(from.c_str());
   return 0;
 }
@@ -111,7 +120,9 @@ void remove_stale_temporaries(const std::string& folder, std::string_view older_
     if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
     // EPERM: a process of another user has that number, and may be the writer.
     const bool ended = ::kill(writer, 0) != 0 && errno == ESRCH;
-    if (ended || now - st.st_mtime > kStaleTemporarySeconds) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    const std::time_t age = now - st.st_mtime;
+    if ((ended && age > kEndedTemporarySeconds) || age > kStaleTemporarySeconds)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
 }

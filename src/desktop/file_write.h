@@ -10,6 +10,10 @@ namespace desktop {
 // Writes all of data to fd, going on after interrupted and partial writes; false on error.
 bool write_all(int fd, const void* data, size_t size);
 
+// Makes a file of that name with the content, written whole and synced, never replacing one:
+// 0 once done, EEXIST when the name is taken, or another errno; then no file of that name is left.
+int write_new(const std::string& file, const void* data, size_t size, mode_t mode);
+
 // A file of new content, written whole and synced under a temporary name of this process's
 // own in the folder it is meant for, ".heroloom.PID-N.tmp": short whatever the final name's
 // length, and naming the process that wrote it. error is 0 when it was written; otherwise no
@@ -24,7 +28,8 @@ Temporary write_temporary(const std::string& folder, const void* data, size_t si
 std::string folder_of(const std::string& file);
 
 // Gives a file a name that is not taken, never replacing one: 0 once done, EEXIST (the file
-// keeps its old name) when the name is taken, or another errno.
+// keeps its old name) when the name is taken, ENOTSUP on a file system that can neither rename
+// without replacing nor make a second name (many network and user-space mounts), or another errno.
 int rename_new(const std::string& from, const std::string& to);
 
 // Why a file was not replaced: the errno, and whether it failed while writing the new content
@@ -45,8 +50,9 @@ ReplaceFault replace_file(const std::string& file, const void* data, size_t size
 pid_t temporary_writer(std::string_view name, std::string_view older_end = {});
 
 // Removes a folder's temporary files that no writer will put in place any more: those of a
-// process that has ended, or older than any write takes (their process id has gone to another
-// process since). One of a running writer stays.
+// process that has ended once no write can still be on them (a minute: a writer in another
+// process namespace looks ended), and any older than an hour (their process id has gone to
+// another process since). One of a running writer stays.
 void remove_stale_temporaries(const std::string& folder, std::string_view older_end = {});
 
 }  // namespace desktop

@@ -33,15 +33,23 @@ bool PhotoFolder::add(const rt::Image& picture) {
   swept_ = true;
   Temporary tmp = write_temporary(folder_, png.data(), png.size(), 0644);
   if (tmp.error) return false;
+  // A file system that cannot give a file a new name without replacing one gets the picture
+  // made under its name instead; only a kill mid-write leaves a part of one there.
+  bool made_in_place = false;
   for (int tries = 0; tries < 1000; ++tries) {
     std::string file = folder_ + "/Heroloom-" + stamp + "-" + std::to_string(++counter_) + ".png";
-    const int error = rename_new(tmp.path, file);
+    int error = made_in_place ? ENOTSUP : name_(tmp.path, file);
+    if (error == ENOTSUP) {
+      if (!made_in_place) ::unlink(tmp.path.c_str());
+      made_in_place = true;
+      error = write_new(file, png.data(), png.size(), 0644);
+    }
     if (error == EEXIST) continue;
     if (error) break;
     last_file_ = file;
     return true;
   }
-  ::unlink(tmp.path.c_str());
+  if (!made_in_place) ::unlink(tmp.path.c_str());
   return false;
 }
 

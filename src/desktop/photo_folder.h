@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/file_write.h"
 #include "runtime/services.h"
 
 namespace desktop {
@@ -16,8 +17,11 @@ class PhotoFolder : public rt::PhotoLibrary {
  public:
   // Turns a picture into the bytes of a PNG file; empty on failure.
   using Encoder = std::function<std::vector<uint8_t>(const rt::Image&)>;
-  PhotoFolder(std::string folder, Encoder encode, std::function<std::time_t()> now = [] { return std::time(nullptr); })
-      : folder_(std::move(folder)), encode_(std::move(encode)), now_(std::move(now)) {}
+  // Gives a written picture its name as rename_new does; a test stands in for a file system.
+  using Namer = std::function<int(const std::string& from, const std::string& to)>;
+  PhotoFolder(std::string folder, Encoder encode, std::function<std::time_t()> now = [] { return std::time(nullptr); },
+              Namer name = rename_new)
+      : folder_(std::move(folder)), encode_(std::move(encode)), now_(std::move(now)), name_(std::move(name)) {}
 
   // The folder exists or can be made, and files can be made in it.
   bool takes_pictures() override;
@@ -29,6 +33,7 @@ class PhotoFolder : public rt::PhotoLibrary {
   std::string folder_;
   Encoder encode_;
   std::function<std::time_t()> now_;
+  Namer name_;
   unsigned counter_ = 0;
   bool swept_ = false;
   std::string last_file_;
