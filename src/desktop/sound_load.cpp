@@ -10,6 +10,8 @@ namespace desktop {
 
 namespace {
 
+constexpr uint32_t kMsAdpcm = 2, kImaAdpcm = 0x11;
+
 uint32_t le(std::string_view bytes, size_t at, int width) {
   uint32_t v = 0;
   for (int i = width - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
@@ -42,10 +44,18 @@ std::optional<uint64_t> decoded_size(std::string_view wav, const AudioFormat& to
     at += static_cast<size_t>(length + (length & 1));
   }
   if (!found_data || format.size() < 16) return std::nullopt;
-  const uint64_t channels = le(format, 2, 2), rate = le(format, 4, 4), bits = le(format, 14, 2);
+  const uint64_t channels = le(format, 2, 2), rate = le(format, 4, 4), align = le(format, 12, 2), bits = le(format, 14, 2);
   if (channels == 0 || rate == 0 || bits == 0) return std::nullopt;
-  // Every encoding the mixer reads spends at least its bits per sample on each sample it gives
-  // (ADPCM's block headers only add to that), so the data holds at most this many frames.
+  // The decoder counts the frames of every encoding but ADPCM as the data's blocks, so a block must
+  // be a frame. ADPCM spends at least its bits per sample on each sample it gives (its block headers
+  // only add to that), whatever its blocks; so the data holds at most this many frames.
+  const uint32_t tag = le(format, 0, 2);
+  const uint32_t encoding = tag == 0xfffe && format.size() >= 40 ? le(format, 24, 2) : tag;  // extensible: its GUID's
+  if (encoding != kMsAdpcm && encoding != kImaAdpcm && align * 8 != channels * bits) {
+    why = "not a WAV file we can size: its block align, " + std::to_string(align) + ", is not a frame's size for " +
+          std::to_string(channels) + (channels == 1 ? " channel" : " channels") + " of " + std::to_string(bits) + " bits";
+    return std::nullopt;
+  }
   const uint64_t frames = data.size() * 8 / (bits * channels);
   using Wide = unsigned __int128;  // a rate of 1 Hz and a large file would not fit 64 bits
   const Wide size = (Wide{frames} * static_cast<uint64_t>(to.rate) + rate - 1) / rate * static_cast<uint64_t>(to.channels) *

@@ -18,8 +18,9 @@ struct AudioFormat {
 };
 
 // What a WAV file takes decoded into `to`, from its header alone: every sample its data can hold,
-// resampled. Empty, with the reason, for a file that is no WAV file. Worked out before anything is
-// decoded, so a file whose samples would fill memory costs no more than its bytes.
+// resampled, never less than the decoder makes of it. Empty, with the reason, for a file that is no
+// WAV file or whose blocks are not its frames (the decoder would count a frame in each). Worked out
+// before anything is decoded, so a file whose samples would fill memory costs no more than its bytes.
 std::optional<uint64_t> decoded_size(std::string_view wav, const AudioFormat& to, std::string& why);
 
 // What loading sounds needs of a mixer.
