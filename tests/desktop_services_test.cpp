@@ -625,7 +625,7 @@ struct FakeDecoder : desktop::SoundDecoder {
   std::string undecodable;  // the sound it cannot decode
   std::vector<std::string> log;
   desktop::AudioFormat format() const override { return {44100, 2, 2}; }
-  bool decode(const std::string& name, const std::string&, std::string& why) override {
+  bool decode(const std::string& name, std::string, std::string& why) override {
     if (name == undecodable) {
       why = "cannot decode";
       return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "desktop/channel_sound.h"
 
@@ -56,7 +57,10 @@ std::optional<uint64_t> decoded_size(std::string_view wav, const AudioFormat& to
           std::to_string(channels) + (channels == 1 ? " channel" : " channels") + " of " + std::to_string(bits) + " bits";
     return std::nullopt;
   }
-  const uint64_t frames = data.size() * 8 / (bits * channels);
+  return resampled_size(data.size() * 8 / (bits * channels), rate, to);
+}
+
+uint64_t resampled_size(uint64_t frames, uint64_t rate, const AudioFormat& to) {
   using Wide = unsigned __int128;  // a rate of 1 Hz and a large file would not fit 64 bits
   const Wide size = (Wide{frames} * static_cast<uint64_t>(to.rate) + rate - 1) / rate * static_cast<uint64_t>(to.channels) *
                     static_cast<uint64_t>(to.bytes_per_sample);
@@ -90,7 +94,7 @@ void load_sounds(const std::vector<rt::SoundDef>& sounds, const std::vector<std:
       silent(file, "the sounds decoded would take more than " + rt::size_in_words(kDecodedSoundLimit));
       continue;
     }
-    if (!decoder.decode(name, bytes, why)) {
+    if (!decoder.decode(name, std::move(bytes), why)) {
       silent(file, why);
       continue;
     }

@@ -23,13 +23,17 @@ struct AudioFormat {
 // before anything is decoded, so a file whose samples would fill memory costs no more than its bytes.
 std::optional<uint64_t> decoded_size(std::string_view wav, const AudioFormat& to, std::string& why);
 
+// What `frames` at `rate` a second take resampled into `to`, a frame begun counted whole.
+uint64_t resampled_size(uint64_t frames, uint64_t rate, const AudioFormat& to);
+
 // What loading sounds needs of a mixer.
 class SoundDecoder {
  public:
   virtual ~SoundDecoder() = default;
   virtual AudioFormat format() const = 0;
-  // Decodes a file's bytes as the sound `name`; false, with the reason, when it cannot.
-  virtual bool decode(const std::string& name, const std::string& bytes, std::string& why) = 0;
+  // Decodes a file's bytes as the sound `name`, letting go of them as soon as it has read them;
+  // false, with the reason, when it cannot.
+  virtual bool decode(const std::string& name, std::string bytes, std::string& why) = 0;
   // `name` plays what was decoded for `decoded`.
   virtual void share(const std::string& name, const std::string& decoded) = 0;
 };
