@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace host {
 
@@ -101,6 +104,11 @@ bool SdlMixer::decode(const std::string& name, std::string bytes, std::string& w
   Uint32 len = 0;
   Uint8* samples = to_mixer(spec, wav, wav_len, len, why);
   SDL_FreeWAV(wav);
+#ifdef __GLIBC__
+  // glibc keeps what it freed for reuse once it has seen blocks this large freed, and the file and
+  // its samples as SDL decoded them would stay with the process beside the sound.
+  malloc_trim(0);
+#endif
   if (!samples) return false;
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, len);
   if (!chunk) {
