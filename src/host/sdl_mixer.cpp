@@ -15,8 +15,8 @@ constexpr uint64_t kPieceFrames = 4096;
 
 // The samples SDL decoded from a WAV file, converted into the mixer's format in a buffer of exactly
 // the frames they make at its rate (of `len` bytes, freed with std::free); null, with the reason,
-// when they cannot be. They go through an audio stream a piece at a time, so that beside the two
-// buffers the conversion holds only a piece's worth.
+// when they cannot be. They go through an audio stream a piece at a time, so that beside SDL's
+// samples and the buffer they go into the conversion holds only a piece's worth.
 Uint8* to_mixer(const SDL_AudioSpec& from, const Uint8* wav, Uint32 wav_len, Uint32& len, std::string& why) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
