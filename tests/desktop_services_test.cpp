@@ -30,9 +30,11 @@
 #include "shell/sound.h"
 
 #include "desktop_fixture.h"
+#include "wav_fixture.h"
 
 namespace fs = std::filesystem;
 using desktop_test::TempDir;
+using namespace wav_test;
 
 namespace {
 
@@ -568,40 +570,16 @@ TEST(DesktopSound, PlaysWaitForAMixerThatIsStillToCome) {
   EXPECT_TRUE(m.log.empty());
 }
 
-namespace {
-
-std::string le(uint32_t v, int width) {
-  std::string out;
-  for (int i = 0; i < width; ++i) out += static_cast<char>(v >> (8 * i) & 0xff);
-  return out;
-}
-
-// A RIFF chunk; `length` is what its header claims, by default its body's size. An odd body is padded.
-std::string chunk(const std::string& id, const std::string& body, uint32_t length = UINT32_MAX) {
-  return id + le(length == UINT32_MAX ? static_cast<uint32_t>(body.size()) : length, 4) + body + std::string(body.size() % 2, '\0');
-}
-
-std::string format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
-  return chunk("fmt ", le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * channels * bits / 8, 4) + le(channels * bits / 8, 2) + le(bits, 2));
-}
-
-std::string riff(const std::string& chunks) { return "RIFF" + le(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
-
-// `bytes` of silence, encoded as `tag` says (1 PCM, 2 ADPCM).
-std::string wav(uint32_t rate, uint16_t channels, uint16_t bits, size_t bytes, uint16_t tag = 1) {
-  return riff(format(tag, channels, rate, bits) + chunk("data", std::string(bytes, '\0')));
-}
-
-}  // namespace
-
 // The mixer at 44,100 Hz, 16-bit stereo: 4 bytes a frame.
 TEST(DesktopSoundFiles, TheDecodedSizeComesFromTheHeaderBeforeAnythingIsDecoded) {
   const desktop::AudioFormat mixer{44100, 2, 2};
   struct Case {
     const char* what;
     std::string wav;
-    uint64_t size;  // 0: not a WAV file
+    uint64_t size;  // 0: refused, for `why`
+    const char* why = "not a WAV file";
   };
+  const std::string bytes_4800(4800, '\0');
   const std::vector<Case> cases = {
       {"16-bit mono at 22,050 Hz", wav(22050, 1, 16, 2000), 1000 * 2 * 4},
       {"8-bit mono at 1 kHz, rounded up to whole frames", wav(1000, 1, 8, 2 << 20), 92484404ull * 4},
@@ -617,13 +595,25 @@ TEST(DesktopSoundFiles, TheDecodedSizeComesFromTheHeaderBeforeAnythingIsDecoded)
       {"data before the format", riff(chunk("data", std::string(100, '\0')) + format(1, 1, 44100, 16)), 0},
       {"no channels", wav(44100, 0, 16, 100), 0},
       {"no rate", wav(0, 1, 16, 100), 0},
+      // The decoder counts a PCM file's frames by its block align, whatever its channels and bits.
+      {"8 channels of 24 bits, block align 1", riff(format(1, 8, 44100, 24, 1) + chunk("data", bytes_4800)), 0,
+       "not a WAV file we can size: its block align, 1, is not a frame's size for 8 channels of 24 bits"},
+      {"block align larger than a frame", riff(format(1, 1, 44100, 16, 4) + chunk("data", bytes_4800)), 0,
+       "not a WAV file we can size: its block align, 4, is not a frame's size for 1 channel of 16 bits"},
+      {"extensible PCM, block align 2 for stereo", riff(extensible(1, 2, 44100, 16, 2) + chunk("data", bytes_4800)), 0,
+       "not a WAV file we can size: its block align, 2, is not a frame's size for 2 channels of 16 bits"},
+      {"extensible PCM", riff(extensible(1, 2, 44100, 16) + chunk("data", bytes_4800)), 4800},
+      {"float at 48 kHz", riff(format(3, 1, 48000, 32) + chunk("data", bytes_4800)), 1103 * 4},
+      {"A-law stereo at 8 kHz", riff(format(6, 2, 8000, 8) + chunk("data", bytes_4800)), 13230 * 4},
+      // ADPCM blocks give fewer frames than their bits alone would, whatever their block align.
+      {"extensible IMA ADPCM", riff(extensible(0x11, 1, 44100, 4, 36) + chunk("data", bytes_4800)), 9600 * 4},
   };
   for (const auto& c : cases) {
     std::string why;
     const std::optional<uint64_t> size = desktop::decoded_size(c.wav, mixer, why);
     EXPECT_EQ(size.value_or(0), c.size) << c.what;
     if (!c.size) {
-      EXPECT_EQ(why, "not a WAV file") << c.what;
+      EXPECT_EQ(why, c.why) << c.what;
     }
   }
 }
@@ -635,7 +625,7 @@ struct FakeDecoder : desktop::SoundDecoder {
   std::string undecodable;  // the sound it cannot decode
   std::vector<std::string> log;
   desktop::AudioFormat format() const override { return {44100, 2, 2}; }
-  bool decode(const std::string& name, const std::string&, std::string& why) override {
+  bool decode(const std::string& name, std::string, std::string& why) override {
     if (name == undecodable) {
       why = "cannot decode";
       return false;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "desktop/channel_sound.h"
 
 namespace desktop {
 
 namespace {
+
+constexpr uint32_t kMsAdpcm = 2, kImaAdpcm = 0x11;
 
 uint32_t le(std::string_view bytes, size_t at, int width) {
   uint32_t v = 0;
@@ -42,11 +45,22 @@ std::optional<uint64_t> decoded_size(std::string_view wav, const AudioFormat& to
     at += static_cast<size_t>(length + (length & 1));
   }
   if (!found_data || format.size() < 16) return std::nullopt;
-  const uint64_t channels = le(format, 2, 2), rate = le(format, 4, 4), bits = le(format, 14, 2);
+  const uint64_t channels = le(format, 2, 2), rate = le(format, 4, 4), align = le(format, 12, 2), bits = le(format, 14, 2);
   if (channels == 0 || rate == 0 || bits == 0) return std::nullopt;
-  // Every encoding the mixer reads spends at least its bits per sample on each sample it gives
-  // (ADPCM's block headers only add to that), so the data holds at most this many frames.
-  const uint64_t frames = data.size() * 8 / (bits * channels);
+  // The decoder counts the frames of every encoding but ADPCM as the data's blocks, so a block must
+  // be a frame. ADPCM spends at least its bits per sample on each sample it gives (its block headers
+  // only add to that), whatever its blocks; so the data holds at most this many frames.
+  const uint32_t tag = le(format, 0, 2);
+  const uint32_t encoding = tag == 0xfffe && format.size() >= 40 ? le(format, 24, 2) : tag;  // extensible: its GUID's
+  if (encoding != kMsAdpcm && encoding != kImaAdpcm && align * 8 != channels * bits) {
+    why = "not a WAV file we can size: its block align, " + std::to_string(align) + ", is not a frame's size for " +
+          std::to_string(channels) + (channels == 1 ? " channel" : " channels") + " of " + std::to_string(bits) + " bits";
+    return std::nullopt;
+  }
+  return resampled_size(data.size() * 8 / (bits * channels), rate, to);
+}
+
+uint64_t resampled_size(uint64_t frames, uint64_t rate, const AudioFormat& to) {
   using Wide = unsigned __int128;  // a rate of 1 Hz and a large file would not fit 64 bits
   const Wide size = (Wide{frames} * static_cast<uint64_t>(to.rate) + rate - 1) / rate * static_cast<uint64_t>(to.channels) *
                     static_cast<uint64_t>(to.bytes_per_sample);
@@ -80,7 +94,7 @@ void load_sounds(const std::vector<rt::SoundDef>& sounds, const std::vector<std:
       silent(file, "the sounds decoded would take more than " + rt::size_in_words(kDecodedSoundLimit));
       continue;
     }
-    if (!decoder.decode(name, bytes, why)) {
+    if (!decoder.decode(name, std::move(bytes), why)) {
       silent(file, why);
       continue;
     }

@@ -18,17 +18,22 @@ struct AudioFormat {
 };
 
 // What a WAV file takes decoded into `to`, from its header alone: every sample its data can hold,
-// resampled. Empty, with the reason, for a file that is no WAV file. Worked out before anything is
-// decoded, so a file whose samples would fill memory costs no more than its bytes.
+// resampled, never less than the decoder makes of it. Empty, with the reason, for a file that is no
+// WAV file or whose blocks are not its frames (the decoder would count a frame in each). Worked out
+// before anything is decoded, so a file whose samples would fill memory costs no more than its bytes.
 std::optional<uint64_t> decoded_size(std::string_view wav, const AudioFormat& to, std::string& why);
+
+// What `frames` at `rate` a second take resampled into `to`, a frame begun counted whole.
+uint64_t resampled_size(uint64_t frames, uint64_t rate, const AudioFormat& to);
 
 // What loading sounds needs of a mixer.
 class SoundDecoder {
  public:
   virtual ~SoundDecoder() = default;
   virtual AudioFormat format() const = 0;
-  // Decodes a file's bytes as the sound `name`; false, with the reason, when it cannot.
-  virtual bool decode(const std::string& name, const std::string& bytes, std::string& why) = 0;
+  // Decodes a file's bytes as the sound `name`, letting go of them as soon as it has read them;
+  // false, with the reason, when it cannot.
+  virtual bool decode(const std::string& name, std::string bytes, std::string& why) = 0;
   // `name` plays what was decoded for `decoded`.
   virtual void share(const std::string& name, const std::string& decoded) = 0;
 };

@@ -19,7 +19,9 @@ class SdlMixer : public desktop::Mixer, public desktop::SoundDecoder {
   // Opens the audio device; false (with the reason in error) when there is none.
   bool open(std::string& error);
   desktop::AudioFormat format() const override;
-  bool decode(const std::string& name, const std::string& bytes, std::string& why) override;
+  // Keeps only the samples the mixer plays: SDL_mixer's own loading would keep its whole
+  // conversion buffer, several times their size.
+  bool decode(const std::string& name, std::string bytes, std::string& why) override;
   void share(const std::string& name, const std::string& decoded) override;
 
   int channels() const override { return open_ ? kChannels : 0; }
@@ -30,8 +32,12 @@ class SdlMixer : public desktop::Mixer, public desktop::SoundDecoder {
 
  private:
   bool open_ = false;
+  struct Decoded {
+    Mix_Chunk* chunk;
+    Uint8* samples;  // what it plays, ours to free after it
+  };
   std::map<std::string, Mix_Chunk*> chunks_;  // by sound name; several names may share one
-  std::vector<Mix_Chunk*> decoded_;            // each chunk once, to be freed
+  std::vector<Decoded> decoded_;               // each chunk once, to be freed
 };
 
 }  // namespace host
