@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "drive/harness.h"
 #include "runtime/image.h"
 
 extern char** environ;
@@ -36,13 +37,15 @@ inline std::string find_program(const std::string& name) {
   return {};
 }
 
-// A child process with its own environment, its output in a file.
+// A child process with its own environment, its output in a file, its input empty or fd_in.
 struct Process {
   pid_t pid = -1;
-  Process(std::vector<std::string> argv, std::vector<std::string> env, const std::string& output, int fd_out = -1) {
+  Process(std::vector<std::string> argv, std::vector<std::string> env, const std::string& output, int fd_out = -1,
+          int fd_in = -1) {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    if (fd_in >= 0) posix_spawn_file_actions_adddup2(&fa, fd_in, 0);
+    else posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd_out >= 0) posix_spawn_file_actions_adddup2(&fa, fd_out, 1);
     else posix_spawn_file_actions_adddup2(&fa, 2, 1);
@@ -183,6 +186,15 @@ inline double likeness(const rt::Image& a, const rt::Image& b) {
   return double(same) / all;
 }
 
+// Of the pixels where a and b differ, the share where shown has a's colour; 0 if none differ.
+inline double share_like(const rt::Image& shown, const rt::Image& a, const rt::Image& b) {
+  if (a.width != b.width || a.height != b.height || shown.width != a.width || shown.height != a.height) return 0;
+  size_t differing = 0, like = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i)
+    if (!same_colour(a.pixels[i], b.pixels[i])) ++differing, like += same_colour(shown.pixels[i], a.pixels[i]);
+  return differing ? double(like) / double(differing) : 0;
+}
+
 // A point where two pictures differ most plainly, if any.
 inline bool telling_point(const rt::Image& a, const rt::Image& b, int& px, int& py) {
   for (int y = 4; y < a.height; y += 5)
@@ -224,5 +236,125 @@ inline std::string window_named(const std::string& xdo, const std::string& title
   return {};
 }
 
+
+// A point of the clip where a tap reaches it (other clips may lie over part of it), as the
+// headless twin lays it out; false if none does.
+inline bool tap_point(drive::Harness& twin, const std::string& path, int& x, int& y) {
+  rt::Clip* target = twin.find(path);
+  if (!target) return false;
+  const rt::Rect box = target->global_bounds();
+  auto reaches = [&](int px, int py) {
+    for (const rt::Clip* c = twin.stage().hit_test({double(px), double(py)}); c; c = c->parent())
+      if (c == target) return true;
+    return false;
+  };
+  const int cx = int((box.x0 + box.x1) / 2), cy = int((box.y0 + box.y1) / 2);
+  if (reaches(cx, cy)) return x = cx, y = cy, true;
+  for (int py = int(box.y0) + 2; py < int(box.y1) - 1; py += 3)
+    for (int px = int(box.x0) + 2; px < int(box.x1) - 1; px += 3)
+      if (reaches(px, py)) return x = px, y = py, true;
+  return false;
+}
+
+inline rt::Image picture_of(drive::Harness& twin) {
+  return twin.capture.capture(twin.root(), twin.stage().width(), twin.stage().height());
+}
+
+// A point of the 1280 x 1024 screen outside every window of these tests.
+inline constexpr const char* kAway = "mousemove 1279 1023";
+
+#ifdef HEROLOOM_APP_BIN
+// The app on a virtual display of its own, with a fresh home folder that its copies share.
+struct DesktopRun {
+  TempDir tmp;
+  VirtualDisplay x;
+  fs::path home = tmp.path / "home";
+  std::string xdo;  // xdotool on the display, with a space after it
+  std::vector<std::unique_ptr<Process>> apps;
+
+  // False when there is no X server to start; a display that does not start fails the test.
+  bool start_display() {
+    const std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) return false;
+    EXPECT_FALSE(find_program("xdotool").empty()) << "xdotool is needed";
+    EXPECT_FALSE(find_program("xwd").empty()) << "xwd is needed";
+    EXPECT_TRUE(x.start(xvfb, tmp.path)) << file_text(tmp.path / "xvfb.log");
+    fs::create_directories(home);
+    xdo = "DISPLAY=" + x.display + " xdotool ";
+    return true;
+  }
+  std::string log(size_t copy) const { return file_text(tmp.path / ("app" + std::to_string(copy) + ".log")); }
+  // Starts one more copy of the app and waits for its window: the window's id, or "".
+  std::string start_app(std::vector<std::string> args = {}) {
+    args.insert(args.begin(), HEROLOOM_APP_BIN);
+    const size_t copy = apps.size();
+    apps.push_back(std::make_unique<Process>(
+        args,
+        environment_with({"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
+                          "XDG_DATA_HOME=" + (home / "data").string(), "XDG_CONFIG_HOME=" + (home / "config").string()}),
+        (tmp.path / ("app" + std::to_string(copy) + ".log")).string()));
+    const std::string find =
+        xdo + "search --all --onlyvisible --pid " + std::to_string(apps.back()->pid) + " --name '^Heroloom$' 2>/dev/null";
+    std::string window;
+    eventually([&] {
+      const std::string found = run_output(find);
+      window = found.substr(0, found.find('\n'));
+      return !window.empty();
+    });
+    EXPECT_FALSE(window.empty()) << "no window; " << log(copy);
+    return window;
+  }
+  // The app headless at the window's size and past its first layout pass, to tell what the
+  // window should show; its service scripted, or missing.
+  std::unique_ptr<drive::Harness> twin_for(const std::string& window, bool scripted_service = false) const {
+    int w, h;
+    size_of(window, w, h);
+    auto made = drive::Harness::create({.width = w, .height = h, .scripted_service = scripted_service});
+    EXPECT_TRUE(made.ok()) << made.error;
+    if (!made.ok()) return nullptr;
+    (*made.value)->advance(400);
+    return std::move(*made.value);
+  }
+  // A number that `xdotool COMMAND --shell …` prints, 0 if it names none.
+  int shell_number(const std::string& command, const std::string& name) const {
+    const std::string out = "\n" + run_output(xdo + command);
+    const size_t at = out.find("\n" + name + "=");
+    return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + name.size() + 2);
+  }
+  void size_of(const std::string& window, int& w, int& h) const {
+    w = shell_number("getwindowgeometry --shell " + window, "WIDTH");
+    h = shell_number("getwindowgeometry --shell " + window, "HEIGHT");
+  }
+  // The pointer to a point of the window, then the rest of an xdotool command line.
+  void pointer_at(const std::string& window, int px, int py, const std::string& then = "") const {
+    run_output(xdo + "mousemove --window " + window + " " + std::to_string(px) + " " + std::to_string(py) + " " + then);
+  }
+  // Whether the window comes to show the twin's picture rather than the other one: about all
+  // of it, and where the two differ, nearly everywhere.
+  bool comes_to_show(const std::string& window, const rt::Image& expected, const rt::Image& other) const {
+    rt::Image shown;
+    return eventually([&] {
+      shown = window_picture(x.display, window);
+      return shown.width == expected.width && shown.height == expected.height && likeness(shown, expected) > 0.97 &&
+             share_like(shown, expected, other) > 0.9;
+    });
+  }
+  // With the app started with --ads=simulated, answers the consent menu that its service brings
+  // up with the button (optIn_Btn, optOut_Btn), in the window and in its twin, whose service is
+  // scripted: false if the menu or the answer never showed.
+  bool answer_consent(const std::string& window, drive::Harness& twin, const std::string& button) const {
+    const rt::Image title = picture_of(twin);
+    twin.ads->answer_consent(true);
+    twin.advance(100);
+    const rt::Image menu = picture_of(twin);
+    int bx, by;
+    if (!tap_point(twin, "Settingboxes.GDPR_Menu." + button, bx, by) || !comes_to_show(window, menu, title)) return false;
+    twin.tap_at(bx, by);
+    twin.advance(100);
+    pointer_at(window, bx, by, std::string("click 1 ") + kAway);
+    return comes_to_show(window, picture_of(twin), menu);
+  }
+};
+#endif
 
 }  // namespace e2e

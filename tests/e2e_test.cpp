@@ -53,16 +53,10 @@ TEST(EndToEnd, TheAppShowsItsTitleAndAnswersARealTap) {
     return likeness(shown, title) > 0.97;
   })) << "the title never showed; likeness " << likeness(shown, title);
 
-  // A point of a character button that takes its tap (other buttons may lie over part of it).
+  // A point of a character button that takes its tap.
   int cx = -1, cy = -1;
-  for (int i = 1; i <= 6 && cx < 0; ++i) {
-    rt::Clip* button = twin.find("Playgame" + std::to_string(i));
-    ASSERT_NE(button, nullptr);
-    const rt::Rect box = button->global_bounds();
-    for (int y = int(box.y0) + 2; y < int(box.y1) - 1 && cx < 0; y += 3)
-      for (int x = int(box.x0) + 2; x < int(box.x1) - 1 && cx < 0; x += 3)
-        if (twin.stage().hit_test({double(x), double(y)}) == button) cx = x, cy = y;
-  }
+  for (int i = 1; i <= 6 && cx < 0; ++i)
+    if (!tap_point(twin, "Playgame" + std::to_string(i), cx, cy)) cx = -1;
   ASSERT_GE(cx, 0) << "no character button takes a tap";
   twin.tap_at(cx, cy);
   twin.advance(400);

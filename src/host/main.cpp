@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
   auto settings = desktop::load_settings((asset_dir.empty() ? "." : asset_dir) + "/settings.json");
   if (!settings.error.empty()) return host::cannot_start(settings.error);
 
+  // Desktop programs act on the click that brings their window into focus; SDL drops it
+  // unless told (a value the user sets in the environment still wins).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches, once
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The picture is drawn in software; left to itself SDL would start OpenGL once just to see
