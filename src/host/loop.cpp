@@ -4,9 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "desktop/ending_signals.h"
+
 namespace host {
 
-bool Loop::quitting() const { return closed_ || quit_asked_() || app_.stage().quit_requested(); }
+bool Loop::quitting() const { return closed_ || quit_asked_() || app_.stage().quit_requested() || desktop::ending_signal(); }
 
 Loop::PressTarget Loop::target_at(double x, double y) {
   if (ads_ && ads_->showing()) return {true, {}};
