@@ -36,15 +36,19 @@ TEST(EndToEndPointer, TheClickThatFocusesAWindowActs) {
 }
 
 // A double click on a title card chooses the character once: its second click, which lands on
-// a control of the next screen, is dropped.
+// a control of the next screen, is dropped. One on a control that stays under the pointer is
+// two clicks.
 TEST(EndToEndPointer, TheSecondClickOfADoubleClickActsOnlyOnWhatTheFirstPressed) {
   const struct {
     const char* what;
-    int w, h;  // 0: the window's first size
-    const char* card;
+    int w, h;             // 0: the window's first size
+    const char* before;   // clicked once first, or nullptr
+    const char* clicked;  // twice
+    bool twice;           // whether the second click acts
   } cases[] = {
-      {"narrow layout, the Cat", 0, 0, "Playgame5"},
-      {"wide layout, the Noble", 1200, 600, "Playgame3"},
+      {"narrow layout, the Cat's card", 0, 0, nullptr, "Playgame5", false},
+      {"wide layout, the Noble's card", 1200, 600, nullptr, "Playgame3", false},
+      {"the Cat's next page", 0, 0, "Playgame5", "Panels2.Nextbutton", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -52,16 +56,24 @@ TEST(EndToEndPointer, TheSecondClickOfADoubleClickActsOnlyOnWhatTheFirstPressed)
     if (!run.start_display()) GTEST_SKIP() << "Xvfb is not installed";
     const std::string window = run.start_app();
     ASSERT_FALSE(window.empty());
-    int w = 0, h = 0;
     if (c.w) {
       run_output(run.xdo + "windowmove " + window + " 0 0 windowsize " + window + " " + std::to_string(c.w) + " " +
                  std::to_string(c.h));
+      int w, h;
       ASSERT_TRUE(eventually([&] { return run.size_of(window, w, h), w == c.w && h == c.h; }));
     }
     auto twin = run.twin_for(window);
     ASSERT_TRUE(twin);
     int cx, cy;
-    ASSERT_TRUE(tap_point(*twin, c.card, cx, cy));
+    if (c.before) {
+      const rt::Image title = picture_of(*twin);
+      ASSERT_TRUE(tap_point(*twin, c.before, cx, cy));
+      twin->tap_at(cx, cy);
+      twin->advance(400);
+      run.pointer_at(window, cx, cy, std::string("click 1 ") + kAway);
+      ASSERT_TRUE(run.comes_to_show(window, picture_of(*twin), title));
+    }
+    ASSERT_TRUE(tap_point(*twin, c.clicked, cx, cy));
     twin->tap_at(cx, cy);
     twin->advance(100);
     const rt::Image once = picture_of(*twin);
@@ -71,7 +83,8 @@ TEST(EndToEndPointer, TheSecondClickOfADoubleClickActsOnlyOnWhatTheFirstPressed)
     ASSERT_GT(share_like(once, once, twice), 0) << "a second click would change nothing";
 
     run.pointer_at(window, cx, cy, std::string("click --repeat 2 --delay 80 1 ") + kAway);
-    EXPECT_TRUE(run.comes_to_show(window, once, twice)) << "the second click acted";
+    if (c.twice) EXPECT_TRUE(run.comes_to_show(window, twice, once)) << "the second click was dropped";
+    else EXPECT_TRUE(run.comes_to_show(window, once, twice)) << "the second click acted";
   }
 }
 
