@@ -21,7 +21,7 @@ Loop::PressTarget Loop::target_at(double x, double y) {
 void Loop::mouse_press(const SDL_MouseButtonEvent& b) {
   mouse_ = rt::Point{double(b.x), double(b.y)};
   const PressTarget target = target_at(b.x, b.y);
-  dropping_release_ = b.clicks >= 2 && !(target == last_mouse_press_);
+  dropping_release_ = b.clicks >= 2 && target != last_mouse_press_;
   if (dropping_release_) return;
   last_mouse_press_ = target;
   press(b.x, b.y);
