@@ -1,9 +1,15 @@
 // heroloom-drive: the whole app, headless, driven by commands on standard input.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <streambuf>
 #include <string>
 
+#include "desktop/ending_signals.h"
 #include "drive/protocol.h"
 
 namespace {
@@ -20,9 +26,33 @@ bool to_int(const char* s, long& out) {
   return *s && *end == '\0';
 }
 
+// Standard input until it closes or an ending signal comes, whichever is first: either way the
+// commands stop there, and the driver ends as at the end of its input.
+class InputUntilSignal : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {desktop::ending_signal_fd(), POLLIN, 0}};
+    while (!desktop::ending_signal()) {
+      const int ready = poll(waits, 2, -1);
+      if (ready < 0 && errno != EINTR) break;
+      if (ready <= 0 || desktop::ending_signal() || !waits[0].revents) continue;
+      const ssize_t n = read(STDIN_FILENO, buffer_, sizeof buffer_);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) break;  // the end of the input, or one that cannot be read
+      setg(buffer_, buffer_, buffer_ + n);
+      return traits_type::to_int_type(buffer_[0]);
+    }
+    return traits_type::eof();
+  }
+
+ private:
+  char buffer_[1 << 16];
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::catch_ending_signals();
   drive::Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -57,6 +87,10 @@ int main(int argc, char** argv) {
   }
   drive::Protocol protocol(**h.value);
   std::ios::sync_with_stdio(false);
-  protocol.run_all(std::cin, std::cout);
-  return 0;
+  InputUntilSignal input;
+  std::istream in(&input);
+  protocol.run_all(in, std::cout);
+  // The harness, on its way out, writes what the store still keeps.
+  const int signal = desktop::ending_signal();
+  return signal ? 128 + signal : 0;
 }

@@ -2,10 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "desktop/ending_signals.h"
 
 namespace host {
 
-bool Loop::quitting() const { return closed_ || quit_asked_() || app_.stage().quit_requested(); }
+bool Loop::quitting() const { return closed_ || quit_asked_() || app_.stage().quit_requested() || desktop::ending_signal(); }
+
+Loop::PressTarget Loop::target_at(double x, double y) {
+  if (ads_ && ads_->showing()) return {true, {}};
+  return {false, app_.stage().hit_test({x, y})};
+}
+
+// The second click of a double click (and the third of a triple) acts only on what the first
+// pressed: when the first click changed the screen, the next would land on a control the user
+// never aimed at, or close the advert the first one brought up. It is dropped with its release.
+void Loop::mouse_press(const SDL_MouseButtonEvent& b) {
+  mouse_ = rt::Point{double(b.x), double(b.y)};
+  const PressTarget target = target_at(b.x, b.y);
+  dropping_release_ = b.clicks >= 2 && target != last_mouse_press_;
+  if (dropping_release_) return;
+  last_mouse_press_ = target;
+  press(b.x, b.y);
+}
 
 void Loop::press(double x, double y) {
   if (ads_ && ads_->showing()) {
@@ -37,18 +57,24 @@ void Loop::handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: stage.activate(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: stage.deactivate(); break;
-        case SDL_WINDOWEVENT_LEAVE: stage.hover({-1e9, -1e9}); break;
+        case SDL_WINDOWEVENT_LEAVE:
+          mouse_.reset();
+          stage.hover({-1e9, -1e9});
+          break;
         case SDL_WINDOWEVENT_EXPOSED: window_.present({}); break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) press(e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) mouse_press(e.button);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) release(e.button.x, e.button.y, rt::Stage::Pointer::Mouse);
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        mouse_ = rt::Point{double(e.button.x), double(e.button.y)};
+        if (!std::exchange(dropping_release_, false)) release(e.button.x, e.button.y, rt::Stage::Pointer::Mouse);
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && !(ads_ && ads_->showing())) stage.hover({double(e.motion.x), double(e.motion.y)});
+      if (e.motion.which != SDL_TOUCH_MOUSEID) mouse_ = rt::Point{double(e.motion.x), double(e.motion.y)};
       break;
     // The first finger down is the pointer; others are ignored until it lifts.
     case SDL_FINGERDOWN:
@@ -86,6 +112,9 @@ void Loop::turn() {
     return;
   }
   advert_drawn_ = false;
+  // The over look follows the pointer and whatever moved under it since (the first layout pass
+  // moves every title card), and shows nowhere while the pointer is away from the window.
+  if (mouse_) app_.stage().hover(*mouse_);
   const auto& damage = painter_.paint(window_.picture(), app_.root());
   if (!damage.empty()) window_.present(damage);
 }

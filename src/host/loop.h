@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/app.h"
@@ -40,7 +41,16 @@ class Loop {
   void on_turn(std::function<void()> f) { on_turn_.push_back(std::move(f)); }
 
  private:
+  // What a press goes to: the advert over the app, or what the stage's hit test finds there
+  // (perhaps nothing).
+  struct PressTarget {
+    bool advert = false;
+    rt::ClipRef clip;
+    bool operator==(const PressTarget& o) const { return advert == o.advert && clip.get() == o.clip.get(); }
+  };
+  PressTarget target_at(double x, double y);
   void handle(const SDL_Event& e);
+  void mouse_press(const SDL_MouseButtonEvent& b);
   void press(double x, double y);
   void release(double x, double y, rt::Stage::Pointer pointer);
   void turn();  // time passes, sounds start, the screen catches up
@@ -61,6 +71,9 @@ class Loop {
   bool advert_drawn_ = false;
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;
+  PressTarget last_mouse_press_;
+  bool dropping_release_ = false;  // of a press that was dropped
+  std::optional<rt::Point> mouse_;  // where the mouse is, while it is over the window
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "desktop/ads.h"
 #include "desktop/browser.h"
 #include "desktop/channel_sound.h"
+#include "desktop/ending_signals.h"
 #include "desktop/file_store.h"
 #include "desktop/folders.h"
 #include "desktop/log.h"
@@ -57,6 +59,25 @@ class Control : public rt::AppControl {
   bool asked = false;
 };
 
+// Xlib ends the process from inside SDL when the connection to the display breaks (its IO
+// error handler calls exit), with the loop never ending: a choice the store still keeps is
+// written on that way out too.
+desktop::FileStore* g_store_at_exit = nullptr;
+
+class FinishedAtExit {
+ public:
+  explicit FinishedAtExit(desktop::FileStore& store) {
+    g_store_at_exit = &store;
+    static const bool registered = std::atexit([] {
+      if (g_store_at_exit) g_store_at_exit->finish();
+    }) == 0;
+    (void)registered;
+  }
+  ~FinishedAtExit() { g_store_at_exit = nullptr; }
+  FinishedAtExit(const FinishedAtExit&) = delete;
+  FinishedAtExit& operator=(const FinishedAtExit&) = delete;
+};
+
 // A window of the phone's shape that fits the screen.
 void first_size(int& w, int& h) {
   w = 540, h = 960;
@@ -85,6 +106,12 @@ int main(int argc, char** argv) {
   auto settings = desktop::load_settings((asset_dir.empty() ? "." : asset_dir) + "/settings.json");
   if (!settings.error.empty()) return host::cannot_start(settings.error);
 
+  // Before SDL starts, which then leaves them alone: SIGTERM and SIGINT would only be a quit
+  // event from SDL, and SIGHUP would end the app with the choice the store keeps unwritten.
+  desktop::catch_ending_signals();
+  // Desktop programs act on the click that brings their window into focus; SDL drops it
+  // unless told (a value the user sets in the environment still wins).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches, once
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The picture is drawn in software; left to itself SDL would start OpenGL once just to see
@@ -122,6 +149,7 @@ int main(int argc, char** argv) {
     sound.attach(mixer.get());
   };
   desktop::FileStore store(desktop::data_folder(env));
+  FinishedAtExit store_finished(store);
   desktop::PhotoFolder photos(desktop::user_folder(env, "XDG_PICTURES_DIR", "Pictures") + "/Heroloom", render::encode_png);
   render::CairoCapture capture;
   desktop::GrantingPermission permission(queue, desktop::user_folder(env, "XDG_DOCUMENTS_DIR", "Documents"));

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ending_signals.h"
+
 namespace host {
 
 namespace {
@@ -33,8 +35,6 @@ bool on_a_desktop() {
 
 // SDL's video drivers that show nothing on any screen.
 constexpr const char* kUnseenDrivers[] = {"offscreen", "dummy"};
-
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The children of the thread that shows the box, written before the box shows: a signal
 // handler can only read it.
@@ -64,8 +64,8 @@ void end_with_the_box(int) {
 }
 
 // While it lives, SIGTERM, SIGINT and SIGHUP end the app with status 1, as closing the box
-// does. It replaces SDL's own handlers, which would only queue a quit event that nothing reads
-// while the box waits, and puts them back afterwards.
+// does. It replaces the handlers in place (SDL's, or the app's own), which would only ask a
+// loop to end that does not run while the box waits, and puts them back afterwards.
 class EndOnSignals {
  public:
   EndOnSignals() {
@@ -73,17 +73,17 @@ class EndOnSignals {
     struct sigaction ending {};
     ending.sa_handler = end_with_the_box;
     sigemptyset(&ending.sa_mask);
-    for (int s : kEndingSignals) sigaddset(&ending.sa_mask, s);
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &ending, &before_[i]);
+    for (int s : desktop::kEndingSignals) sigaddset(&ending.sa_mask, s);
+    for (size_t i = 0; i < std::size(desktop::kEndingSignals); ++i) sigaction(desktop::kEndingSignals[i], &ending, &before_[i]);
   }
   ~EndOnSignals() {
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &before_[i], nullptr);
+    for (size_t i = 0; i < std::size(desktop::kEndingSignals); ++i) sigaction(desktop::kEndingSignals[i], &before_[i], nullptr);
   }
   EndOnSignals(const EndOnSignals&) = delete;
   EndOnSignals& operator=(const EndOnSignals&) = delete;
 
  private:
-  struct sigaction before_[std::size(kEndingSignals)] {};
+  struct sigaction before_[std::size(desktop::kEndingSignals)] {};
 };
 
 }  // namespace

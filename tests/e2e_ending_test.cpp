@@ -1,0 +1,106 @@
+// However the app or the driver is ended, by a signal or by the loss of its display, a consent
+// choice that still waits for the store is written first.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <cstring>
+
+#include "e2e_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+// Another process's turn on the store folder, as `flock DIR sleep 60` takes it: the choice is
+// kept until the folder is given back.
+struct FolderHeld {
+  int fd;
+  explicit FolderHeld(const fs::path& dir) : fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(flock(fd, LOCK_EX), 0) << dir;
+  }
+  void give_back() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  ~FolderHeld() { give_back(); }
+};
+
+constexpr const char* kOptedOut = "{\"consentPicked\":\"0\"}\n";
+
+}  // namespace
+
+// The driver ends as at the end of its input, with status 128 + the signal.
+TEST(EndToEndEnding, AChoiceTheDriverKeepsIsStoredWhenASignalEndsIt) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempDir tmp;
+    const fs::path store = tmp.path / "store", answers = tmp.path / "answers.txt";
+    fs::create_directories(store);
+    FolderHeld held(store);
+    int input[2];
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    const int out = open(answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Process drive({HEROLOOM_DRIVE_BIN, "--store", store.string(), "--service", "scripted"}, environment_with({}),
+                  (tmp.path / "errors.txt").string(), out, input[0]);
+    close(input[0]);
+    close(out);
+    const std::string script = "consent required\nadvance 100\ntap Settingboxes.GDPR_Menu.optOut_Btn\nstore HeroloomGDPR consentPicked\n";
+    ASSERT_EQ(write(input[1], script.data(), script.size()), ssize_t(script.size()));
+    ASSERT_TRUE(eventually([&] { return file_text(answers) == "HeroloomGDPR.consentPicked=0\n"; })) << file_text(answers);
+    EXPECT_FALSE(fs::exists(store / "HeroloomGDPR.json")) << "written while the folder was held";
+
+    kill(drive.pid, signal);
+    std::this_thread::sleep_for(100ms);
+    held.give_back();
+    EXPECT_EQ(drive.wait_exit(5000ms), 128 + signal) << file_text(tmp.path / "errors.txt");
+    EXPECT_EQ(file_text(store / "HeroloomGDPR.json"), kOptedOut);
+    EXPECT_EQ(file_text(answers), "HeroloomGDPR.consentPicked=0\n") << "nothing more is answered";
+    close(input[1]);
+  }
+}
+
+// What watches for the signals takes no standard file's place: with its input closed from the
+// start, the driver ends at once, as at the end of its input.
+TEST(EndToEndEnding, TheDriverWithItsInputClosedEndsAtOnce) {
+  EXPECT_EQ(run_output(std::string("timeout 30 ") + HEROLOOM_DRIVE_BIN + " <&- 2>&1; echo status $?"), "status 0\n");
+}
+
+#ifdef HEROLOOM_APP_BIN
+
+// The app ends as a quit does on a signal, and with Xlib's message and status 1 when its
+// display goes.
+TEST(EndToEndEnding, AChoiceTheAppKeepsIsStoredWhenASignalOrTheLossOfItsDisplayEndsIt) {
+  constexpr int kDisplayLost = 0;
+  const struct {
+    const char* what;
+    int ended_by;  // a signal, or kDisplayLost
+    int status;
+  } cases[] = {
+      {"SIGTERM", SIGTERM, 0},
+      {"SIGINT", SIGINT, 0},
+      {"SIGHUP", SIGHUP, 0},
+      {"the display is lost", kDisplayLost, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesktopRun run;
+    if (!run.start_display()) GTEST_SKIP() << "Xvfb is not installed";
+    const fs::path store = run.home / "data/heroloom";
+    fs::create_directories(store);
+    FolderHeld held(store);
+    const std::string window = run.start_app({"--ads=simulated"});
+    ASSERT_FALSE(window.empty());
+    auto twin = run.twin_for(window, true);
+    ASSERT_TRUE(twin);
+    ASSERT_TRUE(run.answer_consent(window, *twin, "optOut_Btn")) << run.log(0);
+    EXPECT_FALSE(fs::exists(store / "HeroloomGDPR.json")) << "written while the folder was held";
+
+    if (c.ended_by == kDisplayLost) run.x.server.reset();
+    else kill(run.apps[0]->pid, c.ended_by);
+    held.give_back();
+    EXPECT_EQ(run.apps[0]->wait_exit(5000ms), c.status) << run.log(0);
+    EXPECT_EQ(file_text(store / "HeroloomGDPR.json"), kOptedOut) << run.log(0);
+  }
+}
+
+#endif
