@@ -324,3 +324,22 @@ TEST(DesktopStore, AKeptChoiceNeverReplacesOneStoredAfterIt) {
     EXPECT_EQ(a.read("HeroloomGDPR", "consentPicked").value, c.choice) << "the window reads what is stored";
   }
 }
+
+// The window that holds the folder while a choice is kept may be writing one made before it;
+// that earlier choice lands after the kept one was seen, and the kept one, made last, stands.
+TEST(DesktopStore, AChoiceKeptWhileAnEarlierOneIsWrittenStillStands) {
+  TempDir t;
+  const auto never_late = [] { return 0.0; };
+  desktop::FileStore a(t.path.string(), never_late), b(t.path.string(), never_late);
+  ASSERT_TRUE(a.write("HeroloomGDPR", "consentPicked", "1"));
+  {
+    Hold other(t.path);
+    ASSERT_TRUE(b.write("HeroloomGDPR", "consentPicked", "0"));
+    ASSERT_TRUE(a.write("HeroloomGDPR", "consentPicked", "2"));
+  }
+  b.turn();
+  EXPECT_EQ(content_of(a.file_of("HeroloomGDPR")), "{\"consentPicked\":\"0\"}\n");
+  a.turn();
+  EXPECT_EQ(content_of(a.file_of("HeroloomGDPR")), "{\"consentPicked\":\"2\"}\n");
+  EXPECT_EQ(b.read("HeroloomGDPR", "consentPicked").value, "2");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "artwork/artwork.h"
+#include "render/renderer.h"
 #include "runtime/clock.h"
 #include "runtime/stage.h"
 #include "runtime/window_bound.h"
@@ -285,6 +286,13 @@ TEST(Runtime, ALiftThatWouldLoopIsRefused) {
   EXPECT_TRUE(l1.lift(l2));
   EXPECT_EQ(l1.lifted().size(), 1u);
   EXPECT_EQ(f.stage.hit_test({505, 5}), &a);
+
+  // The tree moved into a loop after the lift: each lifted clip is still visited once, and
+  // hit testing and drawing end.
+  std::unique_ptr<rt::Clip> moved = f.stage.root().remove_child(&l1);
+  l2.add_child(std::move(moved));
+  EXPECT_EQ(f.stage.hit_test({505, 5}), &a);
+  EXPECT_EQ(render::CairoCapture().capture(f.stage.root(), 800, 600).width, 800);
 }
 
 // A lifted clip takes taps only where it is drawn: not once it, or what holds it, has left the

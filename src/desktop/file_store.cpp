@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -29,12 +31,23 @@ struct StoreFile {
   std::map<std::string, std::string> values;
   std::string error;  // "" for a whole store or a missing file, otherwise why the file is damaged
   FileStore::FileId id;
+  int64_t chosen_ns = 0;  // its modification time: when the latest choice it holds was made
 };
+
+int64_t ns_of(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+int64_t wall_clock_ns() {
+  timespec t{};
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  return ns_of(t);
+}
 
 StoreFile load(const std::string& file) {
   StoreFile out;
-  if (struct stat st {}; ::stat(file.c_str(), &st) == 0)
+  if (struct stat st {}; ::stat(file.c_str(), &st) == 0) {
     out.id = {st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+    out.chosen_ns = ns_of(st.st_mtim);
+  }
   std::string text;
   rt::FileFault fault = rt::read_regular_file(file, kStoreFileLimit, text);
   if (fault.error == ENOENT) return out;
@@ -58,12 +71,14 @@ StoreFile load(const std::string& file) {
   return out;
 }
 
-// Whether another window stored a value for key since the store was seen: it holds another
-// value for it, or was written again with the same values (a window gave the same answer; a
-// file of values cannot tell that from a write that left every value as it was). A damaged
-// store holds none.
-bool stored_since(const FileStore::Seen& seen, const StoreFile& now, const std::string& key) {
-  if (!now.error.empty()) return false;
+// Whether another window stored a value for key, chosen after `chosen`, since the store was
+// seen: it holds another value for it, or was written again with the same values (a window gave
+// the same answer; a file of values cannot tell that from a write that left every value as it
+// was), and its latest choice was made later. The window that held the folder when the value
+// was kept may put an earlier choice in place after it was seen; that one does not count. A
+// damaged store holds none.
+bool stored_since(const FileStore::Seen& seen, const StoreFile& now, const std::string& key, int64_t chosen) {
+  if (!now.error.empty() || now.chosen_ns <= chosen) return false;
   auto value = [&key](const std::map<std::string, std::string>& values) {
     auto it = values.find(key);
     return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
@@ -154,14 +169,18 @@ std::optional<rt::Status> FileStore::put(const std::string& store, const Kept& k
   // stays as it is.
   StoreFile current = load(file);
   bool changed = false;
+  int64_t latest = 0;
   for (const auto& [key, value] : kept.values) {
-    if (auto seen = kept.seen.find(key); seen != kept.seen.end() && stored_since(seen->second, current, key)) continue;
+    const int64_t chosen = kept.chosen.at(key);
+    if (auto seen = kept.seen.find(key); seen != kept.seen.end() && stored_since(seen->second, current, key, chosen)) continue;
     current.values[key] = value;
     changed = true;
+    latest = std::max(latest, chosen);
   }
   if (!changed) return rt::Status{};
   const std::string text = nlohmann::json(current.values).dump() + "\n";
-  ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600);
+  const timespec stamp{static_cast<std::time_t>(latest / 1'000'000'000), static_cast<long>(latest % 1'000'000'000)};
+  ReplaceFault fault = replace_file(file, text.data(), text.size(), 0600, &stamp);
   if (fault.error) return failed(file, fault.replacing ? "cannot be replaced" : "cannot be written", fault.error);
   return rt::Status{};
 }
@@ -171,6 +190,7 @@ rt::Status FileStore::write(std::string_view store, std::string_view key, std::s
   auto [it, fresh] = kept_.try_emplace(std::string(store));
   if (fresh) it->second.since = now_();
   it->second.values[std::string(key)] = std::string(value);
+  it->second.chosen[std::string(key)] = wall_clock_ns();
   it->second.later = std::move(later);
   std::optional<rt::Status> done = put(it->first, it->second, false);
   if (!done) {

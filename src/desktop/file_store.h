@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -21,7 +22,8 @@ namespace desktop {
 //
 // A write never waits for another process's turn: while one holds the folder, the write is
 // kept and tried again at every turn(), and after kLockWaitMs it is done without the turn. A
-// kept value gives way to one another window stored for its key after it was kept.
+// kept value gives way to one another window chose for its key after it: the window that held
+// the folder meanwhile, or one that wrote later, stored a choice made later than the kept one.
 constexpr size_t kStoreFileLimit = size_t{1} << 20;
 constexpr double kLockWaitMs = 2000;
 class FileStore : public rt::StoreService {
@@ -61,6 +63,9 @@ class FileStore : public rt::StoreService {
   struct Kept {
     std::map<std::string, std::string> values;
     std::map<std::string, Seen> seen;  // by key, when its value was last kept
+    // By key, when its value was chosen (ns on the wall clock): the store file written carries
+    // the latest as its modification time, so a window can tell a choice made after its own.
+    std::map<std::string, int64_t> chosen;
     Later later;
     double since = 0;
   };

@@ -41,18 +41,19 @@ bool write_all(int fd, const void* data, size_t size) {
   return true;
 }
 
-int write_new(const std::string& file, const void* data, size_t size, mode_t mode) {
+int write_new(const std::string& file, const void* data, size_t size, mode_t mode, const timespec* modified) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) return errno;
   errno = 0;
   int error = 0;
-  if (!write_all(fd, data, size) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+  const timespec times[2] = {{0, UTIME_OMIT}, modified ? *modified : timespec{0, UTIME_OMIT}};
+  if (!write_all(fd, data, size) || (modified && ::futimens(fd, times) != 0) || ::fsync(fd) != 0) error = errno ? errno : EIO;
   if (::close(fd) != 0 && !error) error = errno;
   if (error) ::unlink(file.c_str());
   return error;
 }
 
-Temporary write_temporary(const std::string& folder, const void* data, size_t size, mode_t mode) {
+Temporary write_temporary(const std::string& folder, const void* data, size_t size, mode_t mode, const timespec* modified) {
   // The process id and a counter make a name no other writer uses now; O_EXCL makes sure, and a
   // name left by a process that died moves the counter on.
   static std::atomic<unsigned> counter{0};
@@ -60,7 +61,7 @@ Temporary write_temporary(const std::string& folder, const void* data, size_t si
   for (int tries = 0; tries < 100; ++tries) {
     out.path = folder + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
                std::string(kTemporarySuffix);
-    out.error = write_new(out.path, data, size, mode);
+    out.error = write_new(out.path, data, size, mode, modified);
     if (out.error != EEXIST) break;
   }
   if (out.error) out.path.clear();
@@ -82,8 +83,8 @@ int rename_new(const std::string& from, const std::string& to) {
   return 0;
 }
 
-ReplaceFault replace_file(const std::string& file, const void* data, size_t size, mode_t mode) {
-  Temporary tmp = write_temporary(folder_of(file), data, size, mode);
+ReplaceFault replace_file(const std::string& file, const void* data, size_t size, mode_t mode, const timespec* modified) {
+  Temporary tmp = write_temporary(folder_of(file), data, size, mode, modified);
   if (tmp.error) return {tmp.error, false};
   if (std::rename(tmp.path.c_str(), file.c_str()) != 0) {
     const int error = errno;

@@ -1,6 +1,8 @@
 #pragma once
 #include <sys/types.h>
 
+#include <ctime>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,7 +14,8 @@ bool write_all(int fd, const void* data, size_t size);
 
 // Makes a file of that name with the content, written whole and synced, never replacing one:
 // 0 once done, EEXIST when the name is taken, or another errno; then no file of that name is left.
-int write_new(const std::string& file, const void* data, size_t size, mode_t mode);
+// Given `modified`, the file carries that modification time instead of the moment it was written.
+int write_new(const std::string& file, const void* data, size_t size, mode_t mode, const timespec* modified = nullptr);
 
 // A file of new content, written whole and synced under a temporary name of this process's
 // own in the folder it is meant for, ".heroloom.PID-N.tmp": short whatever the final name's
@@ -22,7 +25,8 @@ struct Temporary {
   std::string path;
   int error = 0;
 };
-Temporary write_temporary(const std::string& folder, const void* data, size_t size, mode_t mode);
+Temporary write_temporary(const std::string& folder, const void* data, size_t size, mode_t mode,
+                          const timespec* modified = nullptr);
 
 // The folder that holds a file, "." for a bare name.
 std::string folder_of(const std::string& file);
@@ -42,8 +46,10 @@ struct ReplaceFault {
 // Replaces a file whole: the content goes to a temporary file of this call's own beside it,
 // made new with the given mode, is synced and then renamed over the file. Whoever reads the
 // file sees the old content or the new, never a part, and writers at the same time each put
-// a whole file there; the one renamed last stays. A failure leaves no temporary file.
-ReplaceFault replace_file(const std::string& file, const void* data, size_t size, mode_t mode);
+// a whole file there; the one renamed last stays. A failure leaves no temporary file. `modified`
+// as for write_new.
+ReplaceFault replace_file(const std::string& file, const void* data, size_t size, mode_t mode,
+                          const timespec* modified = nullptr);
 
 // The process that wrote a temporary file of that name, 0 for any other name. Given the end of
 // final names (".json"), the older form that added ".PID-N.tmp" to such a name counts too.

@@ -124,7 +124,8 @@ void draw_tree(cairo_t* cr, const rt::Clip& clip, const rt::ColourTransform& out
   draw_shapes(cr, clip.own_shapes(), ct, alpha, to_screen, only);
   for (const auto& c : clip.children()) draw_tree(cr, *c, ct, alpha, to_screen, only);
   cairo_restore(cr);
-  for (const rt::ClipRef& ref : clip.lifted())
+  const rt::Clip::LiftedVisit visit(clip);
+  for (const rt::ClipRef& ref : visit.clips())
     if (const rt::Clip* l = ref.get()) draw_lifted(cr, clip, *l, parent_to_screen, only);
 }
 

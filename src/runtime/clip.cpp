@@ -257,6 +257,11 @@ bool Clip::lift(Clip& other) {
   return true;
 }
 
+const std::vector<ClipRef>& Clip::LiftedVisit::clips() const {
+  static const std::vector<ClipRef> none;
+  return first_ ? cover_.lifted_ : none;
+}
+
 bool Clip::shows_lifted(const Clip& other) const {
   return other.parent() && other.on_screen() && &top_of(other) == &top_of(*this);
 }

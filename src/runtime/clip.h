@@ -114,6 +114,23 @@ class Clip {
   // Whether a clip lifted over this one stands above it now: it is on screen in the same tree.
   // Drawing, measuring and hit testing all follow this one rule.
   bool shows_lifted(const Clip& other) const;
+  // Marks the clips lifted over one as visited (drawn, hit tested) for as long as it lives; a
+  // second visit under way at the same time finds none. Lifts are refused where they would
+  // loop, but the tree can still be moved into a loop after them, and every walk must end.
+  class LiftedVisit {
+   public:
+    explicit LiftedVisit(const Clip& cover) : cover_(cover), first_(!cover.visiting_lifted_) { cover.visiting_lifted_ = true; }
+    ~LiftedVisit() {
+      if (first_) cover_.visiting_lifted_ = false;
+    }
+    LiftedVisit(const LiftedVisit&) = delete;
+    LiftedVisit& operator=(const LiftedVisit&) = delete;
+    const std::vector<ClipRef>& clips() const;
+
+   private:
+    const Clip& cover_;
+    const bool first_;
+  };
 
   // --- members set by app code (numbers, flags, texts), readable by name ---
   Members& members() { return members_; }
@@ -154,6 +171,7 @@ class Clip {
   std::vector<std::function<void()>> scripts_;
   std::vector<Shape> own_shapes_;
   std::vector<ClipRef> lifted_;
+  mutable bool visiting_lifted_ = false;
   Members members_;
   Dispatcher events_;
   ColourTransform colour_;

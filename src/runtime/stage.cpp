@@ -33,7 +33,8 @@ Clip* hit_lifted(const Clip& cover, Clip& c, Point window) {
 // same point in the window's.
 Clip* hit(Clip& c, Point p, Point window) {
   if (!c.visible() || !c.present()) return nullptr;
-  const auto& lifted = c.lifted();
+  const Clip::LiftedVisit visit(c);
+  const auto& lifted = visit.clips();
   for (auto it = lifted.rbegin(); it != lifted.rend(); ++it)
     if (Clip* l = it->get())
       if (Clip* h = hit_lifted(c, *l, window)) return h;
