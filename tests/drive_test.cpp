@@ -166,6 +166,18 @@ TEST(Driver, ALineLongerThanTheBoundIsOneErrorAndSkipped) {
   }
 }
 
+// A script can be stopped between its lines: the line running finishes, no later one runs.
+TEST(Driver, AScriptStopsBetweenItsLinesWhenAsked) {
+  auto h = drive::Harness::create();
+  ASSERT_TRUE(h.ok()) << h.error;
+  drive::Protocol protocol(**h.value);
+  std::istringstream in("quit?\nquit?\nquit?\n");
+  std::ostringstream out;
+  int asked = 0;
+  protocol.run_all(in, out, [&] { return ++asked > 2; });
+  EXPECT_EQ(out.str(), "quit no\nquit no\n");
+}
+
 // Only a point inside a picture still kept has a colour; older pictures keep their size.
 TEST(Driver, PixelAnswersForAPointOfAPictureStillKept) {
   auto made = drive::Harness::create();

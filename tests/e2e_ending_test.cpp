@@ -29,7 +29,7 @@ constexpr const char* kOptedOut = "{\"consentPicked\":\"0\"}\n";
 
 }  // namespace
 
-// The driver ends as at the end of its input, with status 128 + the signal.
+// The driver ends as at the end of its input, and then by the signal.
 TEST(EndToEndEnding, AChoiceTheDriverKeepsIsStoredWhenASignalEndsIt) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));

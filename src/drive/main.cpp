@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -89,8 +90,16 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   InputUntilSignal input;
   std::istream in(&input);
-  protocol.run_all(in, std::cout);
-  // The harness, on its way out, writes what the store still keeps.
-  const int signal = desktop::ending_signal();
-  return signal ? 128 + signal : 0;
+  // Commands already read stop too: a signal ends the driver once the one running has finished.
+  protocol.run_all(in, std::cout, [] { return desktop::ending_signal() != 0; });
+  // The harness, on its way out, writes what the store still keeps; then the signal ends the
+  // driver as it would have without it, so whoever started it sees it was signalled.
+  h.value->reset();
+  if (const int signal = desktop::ending_signal()) {
+    std::cout.flush();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return 128 + signal;
+  }
+  return 0;
 }

@@ -231,9 +231,9 @@ LineRead read_line(std::streambuf& in, std::string& line) {
 
 }  // namespace
 
-void Protocol::run_all(std::istream& in, std::ostream& out) {
+void Protocol::run_all(std::istream& in, std::ostream& out, const std::function<bool()>& stop) {
   std::string line;
-  for (LineRead read; (read = read_line(*in.rdbuf(), line)) != LineRead::End;) {
+  for (LineRead read; !(stop && stop()) && (read = read_line(*in.rdbuf(), line)) != LineRead::End;) {
     if (read == LineRead::TooLong) {
       out << "error: line longer than " << kLongestLine << " bytes\n";
     } else {

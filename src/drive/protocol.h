@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ class Protocol {
   explicit Protocol(Harness& h) : h_(h) { h_.photos.kept = kPicturesKept; }
   // Runs one line; returns the answer lines (none for most commands).
   std::vector<std::string> run(const std::string& line);
-  // Runs every line of a script, writing answers to out as they come.
-  void run_all(std::istream& in, std::ostream& out);
+  // Runs every line of a script, writing answers to out as they come; before each line, `stop`
+  // (when given) may end the script there, the command running then having finished.
+  void run_all(std::istream& in, std::ostream& out, const std::function<bool()>& stop = {});
 
  private:
   std::vector<std::string> get(const std::vector<std::string>& args);

@@ -81,6 +81,7 @@ void Loop::handle(const SDL_Event& e) {
       if (!finger_down_) {
         finger_down_ = true;
         finger_ = e.tfinger.fingerId;
+        mouse_.reset();  // a touch has no hover, and leaves what lies under a resting mouse up
         press(e.tfinger.x * window_.width(), e.tfinger.y * window_.height());
       }
       break;

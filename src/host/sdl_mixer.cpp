@@ -1,6 +1,7 @@
 #include "host/sdl_mixer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #ifdef __GLIBC__
@@ -25,7 +26,8 @@ Uint8* to_mixer(const SDL_AudioSpec& from, const Uint8* wav, Uint32 wav_len, Uin
   const uint64_t frames = wav_len / frame;
   const uint64_t size = desktop::resampled_size(frames, static_cast<uint64_t>(from.freq), {rate, channels, SDL_AUDIO_BITSIZE(format) / 8});
   SDL_AudioStream* stream = SDL_NewAudioStream(from.format, from.channels, from.freq, format, static_cast<Uint8>(channels), rate);
-  Uint8* out = size <= UINT32_MAX ? static_cast<Uint8*>(std::malloc(std::max<uint64_t>(size, 1))) : nullptr;
+  // The stream counts bytes in an int.
+  Uint8* out = size <= INT_MAX ? static_cast<Uint8*>(std::malloc(std::max<uint64_t>(size, 1))) : nullptr;
   if (!stream || !out) {
     why = stream ? "out of memory" : SDL_GetError();
     SDL_FreeAudioStream(stream);
