@@ -74,7 +74,10 @@ void Loop::handle(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) mouse_ = rt::Point{double(e.motion.x), double(e.motion.y)};
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        mouse_ = rt::Point{double(e.motion.x), double(e.motion.y)};
+        mouse_moved_ = true;
+      }
       break;
     // The first finger down is the pointer; others are ignored until it lifts.
     case SDL_FINGERDOWN:
@@ -115,7 +118,9 @@ void Loop::turn() {
   advert_drawn_ = false;
   // The over look follows the pointer and whatever moved under it since (the first layout pass
   // moves every title card), and shows nowhere while the pointer is away from the window.
-  if (mouse_) app_.stage().hover(*mouse_);
+  // Between moves, only a changed screen can put something else under the pointer.
+  rt::Clip& root = app_.root();
+  if (mouse_ && (std::exchange(mouse_moved_, false) || root.dirty_self() || root.dirty_subtree())) app_.stage().hover(*mouse_);
   const auto& damage = painter_.paint(window_.picture(), app_.root());
   if (!damage.empty()) window_.present(damage);
 }

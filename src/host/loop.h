@@ -74,6 +74,7 @@ class Loop {
   PressTarget last_mouse_press_;
   bool dropping_release_ = false;  // of a press that was dropped
   std::optional<rt::Point> mouse_;  // where the mouse is, while it is over the window
+  bool mouse_moved_ = false;        // since the last turn
 };
 
 }  // namespace host
